@@ -1,0 +1,14 @@
+// The quit question: a Yes/No box over the frozen picture, answered with
+// Y / N or a click on one of its two buttons.
+#pragma once
+
+enum DialogAnswerCode { AnswerNone = 0, AnswerYes = 1, AnswerNo = 2 };
+
+// Shared with the selection screens, the editor and the key redefinition
+// screen; every user leaves it 0 when done.
+extern int DialogAnswer;
+
+// Asks whether to leave. A yes on the title screen ends the program; a yes
+// in play returns to the title with the music stopped; elsewhere a yes is
+// left in DialogAnswer for the caller. A no goes back to where it was asked.
+void QuitDialog();

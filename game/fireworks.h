@@ -1,0 +1,5 @@
+// The ending's fireworks: bursts of fragments that fly out, fall and fade.
+#pragma once
+
+int SpawnFragments(int x, int y, int speed, int count);   // one burst of count fragments at (x, y)
+int UpdateFragments();                                     // moves, draws, fades and removes them

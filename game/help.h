@@ -1,0 +1,4 @@
+// The help screen, reached from the title menu.
+#pragma once
+
+void HelpScreen();

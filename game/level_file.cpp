@@ -1,0 +1,172 @@
+// LoadLevel: the level file is read whole, checked by ParseLevelBytes and
+// only then put in place of the running level.
+#include "game/level_file.h"
+
+#include "game/level_flow.h"
+#include "game/level_format.h"
+#include "game/records.h"
+#include "game/settings.h"
+#include "game/startup.h"
+#include "game/states.h"
+#include "platform/platform.h"
+
+#include <optional>
+#include <vector>
+
+TileMap LevelMap;
+std::array<std::array<int, 7>, 7> RoomUsed{};
+int CurrentRoomX = 0;
+int CurrentRoomY = 0;
+int RoomCount = 0;
+int EnemyCount = 0;
+int TrapCount = 0;
+int ItemCount = 0;
+int StatueCount = 0;
+int GoldCount = 0;
+int BrickStyle = 0;
+int BackStyle = 0;
+int StartX = 0;
+int StartY = 0;
+std::string LevelFileName;
+std::string CurrentLevelName;
+std::string EditorMessage;
+
+namespace {
+
+// Empties a record list by a walk that removes every record it visits.
+template <class List>
+void RemoveAll(const List& list) {
+  for (const auto& record : *list) record->Remove();
+}
+
+// The level's bytes, or nothing when the file cannot be opened for reading
+// and writing (a missing or read-only file, a folder of that name).
+std::optional<std::vector<std::uint8_t>> ReadLevelFile(const std::string& fileName) {
+  Stream stream = OpenByteStream(fileName);
+  if (!stream) return std::nullopt;
+  std::vector<std::uint8_t> bytes = FetchAllBytes(stream);
+  CloseByteStream(stream);
+  return bytes;
+}
+
+void PutLevelInPlace(const LevelData& level) {
+  const bool play = InEditor == 0;
+
+  for (auto& column : RoomUsed) column.fill(0);
+  RemoveAll(EnemyList);
+  RemoveAll(ItemList);
+  RemoveAll(TrapList);
+  RemoveAll(StatueList);
+  RemoveAll(WeaponList);
+
+  // The whole map, spare columns and rows included, so nothing a trap or a
+  // block left there in the previous level lingers.
+  LevelMap.Clear();
+  for (const LevelRoomEntry& room : level.rooms) RoomUsed[room.column][room.row] = 1;
+  RoomCount = level.DistinctRooms();
+  for (int r = 0; r < LevelRoomsAcross; ++r)
+    for (int c = 0; c < LevelRoomsAcross; ++c)
+      if (RoomUsed[c][r])
+        for (int y = 0; y < LevelRoomRows; ++y)
+          for (int x = 0; x < LevelRoomColumns; ++x)
+            LevelMap.Set(c * LevelRoomColumns + x, r * LevelRoomRows + y, level.Tile(c, r, x, y));
+
+  int id = 0;
+  for (const LevelEnemy& e : level.enemies) {
+    CurrentEnemy = bbEnemies::New();
+    CurrentEnemy->ID = ++id;
+    CurrentEnemy->x = e.x;
+    CurrentEnemy->y = e.y;
+    CurrentEnemy->Kind = e.kind;
+    CurrentEnemy->frame = e.frame;
+    CurrentEnemy->OriginRoomX = CurrentEnemy->RoomX = e.originRoomX;
+    CurrentEnemy->OriginRoomY = CurrentEnemy->RoomY = e.originRoomY;
+    CurrentEnemy->CoffineX = e.x * 24;
+    CurrentEnemy->CoffineY = e.y * 24 - 24;
+    if (play) {
+      CurrentEnemy->x = e.x * 24 + e.originRoomX * 768;
+      CurrentEnemy->y = e.y * 24 + e.originRoomY * 576;
+    }
+  }
+  EnemyCount = int(level.enemies.size());
+
+  for (const LevelTrap& t : level.traps) {
+    CurrentTrap = bbTraps::New();
+    CurrentTrap->X = t.x;
+    CurrentTrap->Y = t.y;
+    CurrentTrap->Kind = t.kind;
+    CurrentTrap->Frame = t.frame;
+    CurrentTrap->Height = t.height;
+    CurrentTrap->Roomx = t.roomX;
+    CurrentTrap->Roomy = t.roomY;
+    // A wall builder's brick hangs Height cells below the row it builds from.
+    if (t.kind == TrapWallBuilder && play) CurrentTrap->Y += t.height;
+  }
+  TrapCount = int(level.traps.size());
+
+  for (const LevelItem& i : level.items) {
+    CurrentItem = bbItems::New();
+    CurrentItem->X = i.x;
+    CurrentItem->Y = i.y;
+    CurrentItem->kind = i.kind;
+    CurrentItem->frame = i.frame;
+    CurrentItem->RoomX = i.roomX;
+    CurrentItem->RoomY = i.roomY;
+  }
+  ItemCount = int(level.items.size());
+
+  Player->X = level.player.x;
+  Player->Y = level.player.y;
+  Player->RoomX = CurrentRoomX = level.player.roomX;
+  Player->RoomY = CurrentRoomY = level.player.roomY;
+  if (play) {
+    StartX = Player->X = level.player.x * 24;
+    StartY = Player->Y = level.player.y * 24;
+  }
+  Player->Exist = 1;
+  Player->Frame = 6;
+
+  ExitDoor->x = level.exitDoor.x;
+  ExitDoor->y = level.exitDoor.y;
+  ExitDoor->Frame = level.exitDoor.frame;
+  ExitDoor->roomx = level.exitDoor.roomX;
+  ExitDoor->roomy = level.exitDoor.roomY;
+  ExitDoor->State = DoorClosed;
+  GoldCount = ExitDoor->Frame;
+
+  BrickStyle = level.brickStyle;
+  BackStyle = level.backStyle;
+
+  for (const LevelStatue& s : level.statues) {
+    CurrentStatue = bbstatuses::New();
+    CurrentStatue->x = s.x;
+    CurrentStatue->y = s.y;
+    CurrentStatue->frame = s.frame;
+    CurrentStatue->roomx = s.roomX;
+    CurrentStatue->roomy = s.roomY;
+  }
+  StatueCount = int(level.statues.size());
+}
+
+}  // namespace
+
+bool LoadLevel(const std::string& name) {
+  LevelFileName = FileNamePart(name);
+  const bool playerFolder = Game->State == GameStateEditor || (LevelSource == LevelSourcePlayer && TutorialMode == 0);
+  SetWorkingFolder(BaseDir + (playerFolder ? "PlayerLevels/" : "Levels/"));
+
+  // A bad file is refused exactly as a missing one: nothing of the running
+  // level changes, and the editor's name is cleared so that a later save
+  // cannot overwrite the file that failed with another level.
+  const auto bytes = ReadLevelFile(LevelFileName);
+  const auto level = bytes ? ParseLevelBytes(*bytes) : std::nullopt;
+  if (!level) {
+    EditorMessage = Lang[59];
+    CurrentLevelName = "";
+    return false;
+  }
+  CurrentLevelName = LevelFileName;
+  PutLevelInPlace(*level);
+  EditorMessage = Lang[58];
+  return true;
+}

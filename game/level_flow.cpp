@@ -1,0 +1,188 @@
+// The flow from one level to the next: selection, intro card, loading, the
+// song, and the ending after level 70.
+#include "game/level_flow.h"
+
+#include "game/fireworks.h"
+#include "game/level_file.h"
+#include "game/music.h"
+#include "game/play_counters.h"
+#include "game/records.h"
+#include "game/recording.h"
+#include "game/resources.h"
+#include "game/selection.h"
+#include "game/settings.h"
+#include "game/startup.h"
+#include "game/states.h"
+#include "game/text.h"
+#include "platform/platform.h"
+
+int TutorialMode = 0;
+int TutorialLesson = 0;
+int PlaybackMode = 0;
+int SelectCancelled = 0;
+std::string NextLevelName;
+std::string SolutionName;
+int LastStage = 0;
+std::string SongName;
+
+namespace {
+
+void SetPlayView() {
+  SetClipRect(16, 0, 768, 600);
+  SetDrawOffset(16, 0);
+}
+
+void ToTitle() {
+  Game->State = GameStateTitle;
+  ClearKeyboard(1);
+}
+
+// The intro card's caption, and the level's name and solution name.
+std::string NameTheLevel() {
+  if (LevelSource == LevelSourceStandard) {
+    const std::string number = std::to_string(Game->Stage + 1);
+    SolutionName = Lang[43] + number;
+    return ToUpperCase(Lang[43]) + number;
+  }
+  if (TutorialMode == 1) {
+    NextLevelName = "Tut" + std::to_string(TutorialLesson);
+    SolutionName = ToUpperCase(NextLevelName);
+    return ToUpperCase(Lang[42]) + std::to_string(TutorialLesson);
+  }
+  SolutionName = ToUpperCase(NextLevelName);
+  return ToUpperCase(Lang[43]) + ToUpperCase(NextLevelName);
+}
+
+// The card waits for Space, Enter or a click over the last picture, which
+// slides up and away. A press still pending from play ends it before its
+// first frame, so a player who hammers Space skips it.
+void ShowIntroCard(const Image& snapshot, const std::string& caption) {
+  int y = 0;
+  for (;;) {
+    const bool space = KeyPresses(VkSpace) > 0;
+    const bool enter = KeyPresses(VkEnter) > 0;
+    const bool click = ButtonPresses(MouseLeft) > 0;
+    if (space || enter || click || SelectCancelled == 1) return;
+
+    ClearScreen();
+    if (y > -600) y -= 8;
+    DrawInWhite(snapshot, -16, y, 0);
+    if (KeyPresses(VkEscape) > 0) {
+      SelectCancelled = 1;
+      Game->State = GameStateTitle;
+    }
+    DrawFixedTextCentred(caption, 384, 250, 1);
+    if (LevelSource == LevelSourceStandard) DrawFixedTextCentred("&&&&&&&&&&", 384, 270, 1);
+    if (LevelSource == LevelSourcePlayer && TutorialMode == 1) {
+      const std::string& title = LessonTitles[TutorialLesson];
+      DrawFontText(title, 432 - SystemTextWidth(title) / 2, 350);
+    }
+    BlinkCounter = (BlinkCounter + 1) % 1000;
+    if (BlinkCounter <= 974) DrawFixedTextCentred(ToUpperCase(Lang[44]), 384, 580, 0);
+    PresentScreen(-1);
+    DrawSideBars();
+    if (ButtonPresses(MouseLeft) > 0 || KeyPresses(VkEnter) > 0) return;
+    WaitMilliseconds(DelayTime);
+  }
+}
+
+void FireworksStep() {
+  if (RandomBetween(1000, 0) > 850) {
+    const int c = int(RandomBetween(500, 0));
+    const int s = int(RandomBetween(2, 0));
+    const int y = int(RandomBetween(600, 0));
+    const int x = int(RandomBetween(800, 0));
+    SpawnFragments(x, y, s + 50, c + 80);
+  }
+  UpdateFragments();
+  UpdateFragments();
+}
+
+// After level 70: the closing lines over a drifting background, with
+// fireworks, until Space or Esc.
+void RunEnding() {
+  int x = 0, y = 0;
+  for (;;) {
+    if (KeyPresses(VkSpace) > 0 || KeyPresses(VkEscape) > 0) return ToTitle();
+    MusicChannel = PlayMusic("Music/Song2.ogg");
+    if (SoundChannel) SetChannelLevel(SoundChannel, SoundVolume);
+    x = (x + 1) % 192;
+    y = (y + 1) % 96;
+    ClearScreen();
+    TileInWhite(BackImage, x, y, 11);
+    DrawFixedTextCentred(ToUpperCase(Lang[45]), 384, 200, 1);
+    DrawFixedTextCentred(ToUpperCase(Lang[46]), 384, 230, 1);
+    DrawFixedTextCentred(ToUpperCase(Lang[47]), 384, 300, 0);
+    DrawFixedTextCentred(ToUpperCase(Lang[48]), 384, 350, 1);
+    DrawFixedTextCentred(ToUpperCase(Lang[49]), 384, 580, 1);
+    FireworksStep();
+    PresentScreen(-1);
+    DrawSideBars();
+    WaitMilliseconds(DelayTime);
+  }
+}
+
+}  // namespace
+
+std::string LevelSong(int lastStage) {
+  if (lastStage >= 51) return "Song3.ogg";
+  if (lastStage >= 26) return "Song2.ogg";
+  return "Song1.ogg";
+}
+
+void ResetActors() {
+  for (const auto& e : *EnemyList) {
+    e->CoffineCounter = e->HaltingCounter = e->Fallcounter = e->JumpCounter = 0;
+    e->LifeSpan = e->MovingCounter = e->FrameRate = 0;
+  }
+  for (const auto& t : *TrapList) t->Framecounter = t->timer = t->NumOfPass = 0;
+  for (const auto& w : *WeaponList) w->State = w->Timer = w->SpiningCounter = w->BoomCounter = w->CollideCounter = 0;
+  Player->FallCounter = Player->DyingCounter = Player->Action = Player->State = 0;
+  Player->Direction = 1;
+  Player->Frame = 5;
+  Player->JumpFrame = 124;
+  Game->State = GameStatePlaying;
+  // The flash ends with the level: an F8 during it must not carry it over.
+  JumpTick = BlinkCounter = AllGoldTimer = AllGold = 0;
+  RecordIndex = RunLength = CurrentInputCode = LastInputCode = 0;
+}
+
+void NextLevel() {
+  SetPlayView();
+  const Image snapshot = CreateBlankImage(CanvasWidth, CanvasHeight, 1);
+  CaptureToFrame(snapshot, 0, 0, 0);
+  if (Game->Stage > LastStandardLevel - 1) return RunEnding();
+
+  ResetActors();
+  if (LevelSource == LevelSourceStandard && PlaybackMode == 0 && Game->Stage == 0) LevelSelectScreen();
+  if (TutorialMode == 1) {
+    PlaybackMode = 1;
+    TutorialLesson += 1;
+    if (TutorialLesson == 1) TutorialSelectScreen();
+    // A lesson past the last (after a death in lesson 11) ends the tutorial.
+    if (TutorialLesson > LastLesson) return ToTitle();
+  }
+  if (SelectCancelled == 1) {
+    SelectCancelled = 0;
+    return ToTitle();
+  }
+
+  ShowIntroCard(snapshot, NameTheLevel());
+  if (SoundChannel) HaltChannel(SoundChannel);
+
+  bool loaded;
+  if (LevelSource == LevelSourcePlayer) {
+    loaded = LoadLevel(NextLevelName);
+  } else {
+    Game->Stage += 1;
+    loaded = LoadLevel("Level " + std::to_string(Game->Stage));
+    LastStage = Game->Stage;
+  }
+  // A level that cannot be loaded is not replaced by the previous one: the
+  // title follows.
+  if (!loaded) return ToTitle();
+
+  if (PlaybackMode == 1) LoadSolution();
+  SongName = LevelSong(LastStage);
+  ClearKeyboard(1);
+}

@@ -1,0 +1,235 @@
+// The level file's byte layout: the checked parse and the writer's order.
+#include "game/level_format.h"
+
+#include <cstddef>
+
+namespace {
+
+constexpr int MapRows = 147;   // LevelMap's rows: six rooms of 24 and three spare rows
+constexpr int RoomSlots = LevelRoomsAcross * LevelRoomsAcross;
+
+int RoomSlot(int column, int row) { return row * LevelRoomsAcross + column; }
+
+// Reads fields front to back; each group first asks for all of its bytes, so
+// a file cut short anywhere is refused before a byte of that group is used.
+class FieldReader {
+ public:
+  explicit FieldReader(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+  bool Has(std::size_t count) const { return bytes_.size() - at_ >= count; }
+  std::uint8_t Next() { return bytes_[at_++]; }
+  bool AtEnd() const { return at_ == bytes_.size(); }
+
+ private:
+  const std::vector<std::uint8_t>& bytes_;
+  std::size_t at_ = 0;
+};
+
+bool Refuse(std::string* why, const std::string& reason) {
+  if (why) *why = reason;
+  return false;
+}
+
+bool IsCell(int x, int y) { return x < LevelRoomColumns && y < LevelRoomRows; }
+bool IsRoom(int column, int row) { return column < LevelRoomsAcross && row < LevelRoomsAcross; }
+
+// The lowest row, relative to the trap's own row, that the trap's code or
+// the editor's deletion writes: a wall builder builds down to Y + Height + 1,
+// a crumbling floor and a stone block cover the row below theirs, a ladder
+// and a door run Height cells from their row.
+int TrapLowestRow(const LevelTrap& trap) {
+  switch (trap.kind) {
+    case 0: return trap.height + 1;
+    case 1:
+    case 2: return 1;
+    default: return trap.height > 0 ? trap.height - 1 : 0;
+  }
+}
+
+// A door's picture is chosen by its kind and height, and the same frame is
+// the mask of its push test, so only the frames the editor gives are taken.
+bool DoorFrameFits(const LevelTrap& trap) {
+  static constexpr int FrameBase[4] = {-12, -9, 0, 3};
+  return trap.height >= 3 && trap.height <= 5 && trap.frame == FrameBase[trap.kind - 4] + 4 * trap.height;
+}
+
+bool CheckTrap(const LevelTrap& trap, const LevelData& level, std::string* why) {
+  if (!IsCell(trap.x, trap.y)) return Refuse(why, "trap cell outside its room");
+  if (trap.kind > 7) return Refuse(why, "trap kind");
+  if (!IsRoom(trap.roomX, trap.roomY) || !level.RoomListed(trap.roomX, trap.roomY))
+    return Refuse(why, "trap room");
+  if (trap.roomY * LevelRoomRows + trap.y + TrapLowestRow(trap) >= MapRows)
+    return Refuse(why, "trap height reaches past the map");
+  if (trap.kind >= 4 && !DoorFrameFits(trap)) return Refuse(why, "door frame or height");
+  return true;
+}
+
+bool CheckEnemy(const LevelEnemy& enemy, const LevelData& level, std::string* why) {
+  if (!IsCell(enemy.x, enemy.y)) return Refuse(why, "enemy cell outside its room");
+  if (enemy.kind > 3) return Refuse(why, "enemy kind");
+  if (enemy.frame > 28) return Refuse(why, "enemy frame");
+  if (!IsRoom(enemy.originRoomX, enemy.originRoomY) ||
+      !level.RoomListed(enemy.originRoomX, enemy.originRoomY))
+    return Refuse(why, "enemy room");
+  return true;
+}
+
+bool CheckItem(const LevelItem& item, const LevelData& level, std::string* why) {
+  if (!IsCell(item.x, item.y)) return Refuse(why, "item cell outside its room");
+  if (item.kind > 6 || item.frame != item.kind * 8) return Refuse(why, "item kind or frame");
+  if (!IsRoom(item.roomX, item.roomY) || !level.RoomListed(item.roomX, item.roomY))
+    return Refuse(why, "item room");
+  return true;
+}
+
+bool CheckStatue(const LevelStatue& statue, const LevelData& level, std::string* why) {
+  if (!IsCell(statue.x, statue.y)) return Refuse(why, "statue cell outside its room");
+  if (statue.frame > 1) return Refuse(why, "statue frame");
+  if (!IsRoom(statue.roomX, statue.roomY) || !level.RoomListed(statue.roomX, statue.roomY))
+    return Refuse(why, "statue room");
+  return true;
+}
+
+// The player start and the exit door may lie in a room the editor cleared:
+// their room only has to be one of the 6 x 6.
+bool CheckPlayer(const LevelPlayerStart& player, std::string* why) {
+  if (!IsCell(player.x, player.y) || !IsRoom(player.roomX, player.roomY))
+    return Refuse(why, "player start");
+  return true;
+}
+
+bool CheckExitDoor(const LevelExitDoor& door, std::string* why) {
+  if (!IsCell(door.x, door.y) || !IsRoom(door.roomX, door.roomY)) return Refuse(why, "exit door place");
+  if (door.frame > 16) return Refuse(why, "exit door gold count");
+  return true;
+}
+
+// Reads a count and that many records of `size` bytes each into `out`.
+template <typename Record, typename Fill>
+bool ReadGroup(FieldReader& in, std::size_t size, std::vector<Record>& out, Fill fill, std::string* why,
+               const char* name) {
+  if (!in.Has(1)) return Refuse(why, std::string("file ends before the ") + name + " count");
+  const int count = in.Next();
+  if (!in.Has(size * count)) return Refuse(why, std::string("file ends inside the ") + name);
+  out.resize(count);
+  for (Record& record : out) fill(in, record);
+  return true;
+}
+
+}  // namespace
+
+bool LevelData::RoomListed(int column, int row) const {
+  for (const LevelRoomEntry& room : rooms)
+    if (room.column == column && room.row == row) return true;
+  return false;
+}
+
+int LevelData::DistinctRooms() const {
+  int count = 0;
+  for (int row = 0; row < LevelRoomsAcross; ++row)
+    for (int column = 0; column < LevelRoomsAcross; ++column) count += RoomListed(column, row) ? 1 : 0;
+  return count;
+}
+
+std::uint8_t& LevelData::Tile(int roomColumn, int roomRow, int x, int y) {
+  return tiles[RoomSlot(roomColumn, roomRow)][y * LevelRoomColumns + x];
+}
+
+std::uint8_t LevelData::Tile(int roomColumn, int roomRow, int x, int y) const {
+  return tiles[RoomSlot(roomColumn, roomRow)][y * LevelRoomColumns + x];
+}
+
+std::optional<LevelData> ParseLevelBytes(const std::vector<std::uint8_t>& bytes, std::string* why) {
+  LevelData level;
+  FieldReader in(bytes);
+
+  if (!in.Has(4)) return Refuse(why, "file ends inside the signature"), std::nullopt;
+  int sum = 0;
+  for (std::uint8_t& b : level.signature) sum += (b = in.Next());
+  if (sum != LevelSignatureSum) return Refuse(why, "signature"), std::nullopt;
+
+  if (!in.Has(1)) return Refuse(why, "file ends before the room count"), std::nullopt;
+  const int roomCount = in.Next();
+  if (roomCount < 1 || roomCount > RoomSlots) return Refuse(why, "room count"), std::nullopt;
+  if (!in.Has(2 * roomCount)) return Refuse(why, "file ends inside the room entries"), std::nullopt;
+  level.rooms.resize(roomCount);
+  for (LevelRoomEntry& room : level.rooms) {
+    room.column = in.Next();
+    room.row = in.Next();
+    if (!IsRoom(room.column, room.row)) return Refuse(why, "room entry outside 0..5"), std::nullopt;
+  }
+
+  // Tile codes are only compared, never used as an index: every byte is kept.
+  if (!in.Has(std::size_t(LevelRoomCells) * level.DistinctRooms()))
+    return Refuse(why, "file ends inside the room tiles"), std::nullopt;
+  for (int slot = 0; slot < RoomSlots; ++slot)
+    if (level.RoomListed(slot % LevelRoomsAcross, slot / LevelRoomsAcross))
+      for (std::uint8_t& cell : level.tiles[slot]) cell = in.Next();
+
+  const bool groupsRead =
+      ReadGroup(in, 6, level.enemies,
+                [](FieldReader& f, LevelEnemy& e) {
+                  e = {f.Next(), f.Next(), f.Next(), f.Next(), f.Next(), f.Next()};
+                },
+                why, "enemies") &&
+      ReadGroup(in, 7, level.traps,
+                [](FieldReader& f, LevelTrap& t) {
+                  t = {f.Next(), f.Next(), f.Next(), f.Next(), f.Next(), f.Next(), f.Next()};
+                },
+                why, "traps") &&
+      ReadGroup(in, 6, level.items,
+                [](FieldReader& f, LevelItem& i) {
+                  i = {f.Next(), f.Next(), f.Next(), f.Next(), f.Next(), f.Next()};
+                },
+                why, "items");
+  if (!groupsRead) return std::nullopt;
+
+  if (!in.Has(4 + 5 + 2)) return Refuse(why, "file ends inside the player start, door or styles"), std::nullopt;
+  level.player = {in.Next(), in.Next(), in.Next(), in.Next()};
+  level.exitDoor = {in.Next(), in.Next(), in.Next(), in.Next(), in.Next()};
+  level.brickStyle = in.Next();
+  level.backStyle = in.Next();
+
+  if (!ReadGroup(in, 5, level.statues,
+                 [](FieldReader& f, LevelStatue& s) { s = {f.Next(), f.Next(), f.Next(), f.Next(), f.Next()}; },
+                 why, "statues"))
+    return std::nullopt;
+  if (!in.AtEnd()) return Refuse(why, "bytes after the last field"), std::nullopt;
+
+  for (const LevelEnemy& enemy : level.enemies)
+    if (!CheckEnemy(enemy, level, why)) return std::nullopt;
+  for (const LevelTrap& trap : level.traps)
+    if (!CheckTrap(trap, level, why)) return std::nullopt;
+  for (const LevelItem& item : level.items)
+    if (!CheckItem(item, level, why)) return std::nullopt;
+  if (!CheckPlayer(level.player, why) || !CheckExitDoor(level.exitDoor, why)) return std::nullopt;
+  if (level.brickStyle > 5) return Refuse(why, "brick style"), std::nullopt;
+  if (level.backStyle > 11) return Refuse(why, "background style"), std::nullopt;
+  for (const LevelStatue& statue : level.statues)
+    if (!CheckStatue(statue, level, why)) return std::nullopt;
+  return level;
+}
+
+std::vector<std::uint8_t> LevelBytes(const LevelData& level) {
+  std::vector<std::uint8_t> out(level.signature.begin(), level.signature.end());
+  auto put = [&out](std::initializer_list<std::uint8_t> fields) { out.insert(out.end(), fields); };
+
+  out.push_back(std::uint8_t(level.rooms.size()));
+  for (const LevelRoomEntry& room : level.rooms) put({room.column, room.row});
+  for (int slot = 0; slot < RoomSlots; ++slot)
+    if (level.RoomListed(slot % LevelRoomsAcross, slot / LevelRoomsAcross))
+      out.insert(out.end(), level.tiles[slot].begin(), level.tiles[slot].end());
+
+  out.push_back(std::uint8_t(level.enemies.size()));
+  for (const LevelEnemy& e : level.enemies) put({e.x, e.y, e.kind, e.frame, e.originRoomX, e.originRoomY});
+  out.push_back(std::uint8_t(level.traps.size()));
+  for (const LevelTrap& t : level.traps) put({t.x, t.y, t.kind, t.frame, t.height, t.roomX, t.roomY});
+  out.push_back(std::uint8_t(level.items.size()));
+  for (const LevelItem& i : level.items) put({i.x, i.y, i.kind, i.frame, i.roomX, i.roomY});
+  put({level.player.x, level.player.y, level.player.roomX, level.player.roomY});
+  const LevelExitDoor& d = level.exitDoor;
+  put({d.x, d.y, d.frame, d.roomX, d.roomY});
+  put({level.brickStyle, level.backStyle});
+  out.push_back(std::uint8_t(level.statues.size()));
+  for (const LevelStatue& s : level.statues) put({s.x, s.y, s.frame, s.roomX, s.roomY});
+  return out;
+}

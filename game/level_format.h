@@ -1,0 +1,65 @@
+// The byte layout of a level file, in one place: a plain picture of a level
+// as the file stores it, the checked parse of a whole file and the bytes of
+// a level in the order they are written. The reader, the level compiler and
+// the editor's writer all go through here. No global state.
+//
+// Every field is one byte. In order: a four-byte signature whose sum is 21,
+// the room count R and R room entries (column, row), one 768-byte tile block
+// per marked room (room rows 0..5 outer, room columns 0..5 inner; inside a
+// block 24 tile rows of 32 codes), the enemies (count, 6 bytes each), the
+// traps (count, 7 bytes each), the items (count, 6 bytes each), the player
+// start (4 bytes), the exit door (5 bytes), the brick style, the background
+// style and the statues (count, 5 bytes each). Nothing follows the last field.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+constexpr int LevelRoomsAcross = 6;             // room columns and rows 0..5
+constexpr int LevelRoomColumns = 32;            // cells across one room
+constexpr int LevelRoomRows = 24;               // cells down one room
+constexpr int LevelRoomCells = LevelRoomColumns * LevelRoomRows;   // 768
+constexpr int LevelSignatureSum = 21;
+constexpr std::array<std::uint8_t, 4> LevelSignature = {4, 7, 9, 1};   // what every writer writes
+
+struct LevelRoomEntry { std::uint8_t column = 0, row = 0; };
+struct LevelEnemy { std::uint8_t x = 0, y = 0, kind = 0, frame = 0, originRoomX = 0, originRoomY = 0; };
+struct LevelTrap { std::uint8_t x = 0, y = 0, kind = 0, frame = 0, height = 0, roomX = 0, roomY = 0; };
+struct LevelItem { std::uint8_t x = 0, y = 0, kind = 0, frame = 0, roomX = 0, roomY = 0; };
+struct LevelPlayerStart { std::uint8_t x = 0, y = 0, roomX = 0, roomY = 0; };
+struct LevelExitDoor { std::uint8_t x = 0, y = 0, frame = 0, roomX = 0, roomY = 0; };
+struct LevelStatue { std::uint8_t x = 0, y = 0, frame = 0, roomX = 0, roomY = 0; };
+
+struct LevelData {
+  std::array<std::uint8_t, 4> signature = LevelSignature;
+  std::vector<LevelRoomEntry> rooms;   // as listed; a room listed twice is still one room
+  // Tiles of room (column c, row r) at [r * 6 + c], 24 rows of 32 codes;
+  // rooms that are not listed keep zeros and are not stored.
+  std::array<std::array<std::uint8_t, LevelRoomCells>, LevelRoomsAcross * LevelRoomsAcross> tiles{};
+  std::vector<LevelEnemy> enemies;
+  std::vector<LevelTrap> traps;
+  std::vector<LevelItem> items;
+  LevelPlayerStart player;
+  LevelExitDoor exitDoor;
+  std::uint8_t brickStyle = 0;
+  std::uint8_t backStyle = 0;
+  std::vector<LevelStatue> statues;
+
+  bool RoomListed(int column, int row) const;
+  int DistinctRooms() const;
+  std::uint8_t& Tile(int roomColumn, int roomRow, int x, int y);   // x 0..31, y 0..23 in the room
+  std::uint8_t Tile(int roomColumn, int roomRow, int x, int y) const;
+};
+
+// The whole file checked before anything is trusted: every field present,
+// nothing after the last one, the signature sum, rooms 0..5, and every record
+// field within what the editor writes or what the value indexes. On a refusal
+// the reason goes to *why when given.
+std::optional<LevelData> ParseLevelBytes(const std::vector<std::uint8_t>& bytes,
+                                         std::string* why = nullptr);
+
+// The file of a level, in the writer's order: room entries as listed, then
+// one tile block per distinct listed room in row-major room order.
+std::vector<std::uint8_t> LevelBytes(const LevelData& level);

@@ -1,0 +1,119 @@
+// The input recording, its playback advance and the solution files.
+#include "game/recording.h"
+
+#include "game/level_flow.h"
+#include "game/startup.h"
+#include "game/states.h"
+#include "game/text.h"
+#include "platform/platform.h"
+
+#include <climits>
+#include <cstdint>
+#include <vector>
+
+std::array<std::array<int, RecordingPairs>, 2> Recording{};
+int RecordIndex = 0;
+int RunLength = 0;
+int CurrentInputCode = 0;
+int LastInputCode = 0;
+int LastLoadedPair = 0;
+
+namespace {
+
+constexpr std::int64_t PairBytes = 5;   // one code byte and a 32-bit count
+
+std::int32_t Int32At(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+  const std::uint32_t u = std::uint32_t(bytes[at]) | std::uint32_t(bytes[at + 1]) << 8 |
+                          std::uint32_t(bytes[at + 2]) << 16 | std::uint32_t(bytes[at + 3]) << 24;
+  return static_cast<std::int32_t>(u);
+}
+
+// The solution's folder: test levels keep theirs beside them, lessons and
+// standard levels in the game's own level folder.
+std::string SolutionFolder() {
+  return (LevelSource == LevelSourcePlayer && TutorialMode == 0) ? "PlayerLevels/" : "Levels/";
+}
+
+// The stored file whose name matches without regard to letter case: lesson
+// and test-level names are upper-cased, the files may not be.
+std::string FindSolutionFile(const std::string& folder, const std::string& fileName) {
+  const std::string exact = folder + fileName;
+  if (PathKind(exact) == 1) return exact;
+  const std::string wanted = ToLowerCase(fileName);
+  for (const std::string& entry : ListFolder(folder))
+    if (ToLowerCase(entry) == wanted && PathKind(folder + entry) == 1) return folder + entry;
+  return exact;
+}
+
+// The file's pairs into Recording when the whole file is well formed.
+bool FillRecording(const std::vector<std::uint8_t>& bytes) {
+  if (bytes.size() < 4) return false;
+  const std::int64_t last = Int32At(bytes, 0);
+  if (last < 1 || last > LastRecordingPair) return false;
+  if (std::int64_t(bytes.size()) != 4 + PairBytes * (last + 1)) return false;
+  for (int i = 0; i <= last; ++i) {
+    const std::size_t at = 4 + std::size_t(PairBytes) * std::size_t(i);
+    const std::int32_t count = Int32At(bytes, at + 1);
+    Recording[0][i] = bytes[at];
+    Recording[1][i] = count == INT_MAX ? INT_MAX : count + 1;
+  }
+  // The pair at N is not part of the run: it repeats the one before.
+  Recording[0][last] = Recording[0][last - 1];
+  Recording[1][last] = Recording[1][last - 1];
+  LastLoadedPair = int(last);
+  return true;
+}
+
+}  // namespace
+
+bool NameIsSafe(const std::string& name) {
+  if (name.empty() || name.find("..") != std::string::npos) return false;
+  for (const unsigned char c : name)
+    if (c < 32 || c == 127 || c == '/' || c == '\\' || c == ':') return false;
+  return true;
+}
+
+void RecordInputStep() {
+  if (LastInputCode == CurrentInputCode) {
+    RunLength += 1;
+    return;
+  }
+  Recording[0][RecordIndex] = LastInputCode;
+  Recording[1][RecordIndex] = RunLength;
+  if (RecordIndex < LastRecordingPair) RecordIndex += 1;
+  LastInputCode = CurrentInputCode;
+  RunLength = 0;
+}
+
+void AdvancePlayback() {
+  RunLength += 1;
+  if (Recording[1][RecordIndex] <= RunLength) {
+    RunLength = 0;
+    if (RecordIndex < LastLoadedPair && RecordIndex < LastRecordingPair) RecordIndex += 1;
+  }
+}
+
+void LoadSolution() {
+  const std::string folder = BaseDir + SolutionFolder();
+  Stream stream;
+  if (NameIsSafe(SolutionName)) stream = OpenForReading(FindSolutionFile(folder, SolutionName + ".sol"));
+  const std::vector<std::uint8_t> bytes = FetchAllBytes(stream);
+  CloseByteStream(stream);
+  // A missing, short, long or out-of-range file is refused whole: the level
+  // is played by hand and the table keeps what it held.
+  if (!stream || !FillRecording(bytes)) PlaybackMode = 0;
+}
+
+bool SaveSolution() {
+  // A lesson played by hand has no solution of the player's to keep.
+  if (TutorialMode == 1 || !NameIsSafe(SolutionName)) return false;
+  const Stream stream = CreateForWriting(LevelDir + SolutionName + ".sol");
+  if (!stream) return false;
+  const int last = RecordIndex < LastRecordingPair ? RecordIndex : LastRecordingPair;
+  StoreInt32(stream, last);
+  for (int i = 0; i <= last; ++i) {
+    StoreByte(stream, Recording[0][i]);
+    StoreInt32(stream, Recording[1][i]);
+  }
+  return CloseByteStream(stream);
+}

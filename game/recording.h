@@ -1,0 +1,45 @@
+// The input recording: run-length pairs of (input code, frames) made while
+// a level is played, and the solution files that store and replay them.
+//
+// A solution file ("<SolutionName>.sol") holds N, the index of the last pair
+// (signed 32-bit, little-endian), then N + 1 pairs of a one-byte input code
+// and a signed 32-bit frame count. The writer stores the recorder's counts;
+// the reader adds 1 to each and replaces the last pair, which is not part of
+// the run, with a copy of the one before it.
+#pragma once
+#include <array>
+#include <string>
+
+constexpr int RecordingPairs = 5001;
+constexpr int LastRecordingPair = RecordingPairs - 1;   // 5000
+constexpr int InputExit = 100;   // the input code the exit door records
+
+extern std::array<std::array<int, RecordingPairs>, 2> Recording;   // [0] input code, [1] run length
+extern int RecordIndex;        // the pair being recorded or played
+extern int RunLength;          // frames of the current run
+extern int CurrentInputCode;   // this frame's input code
+extern int LastInputCode;      // the code of the run being counted
+extern int LastLoadedPair;     // N of the solution last loaded: playback holds there
+
+// Reads BaseDir + the level's solution file into Recording; a missing file
+// turns PlaybackMode off, so the level is played by hand. The whole file is
+// checked first: 1 <= N <= 5000 and exactly 4 + 5 (N + 1) bytes, else it
+// counts as missing.
+void LoadSolution();
+// Writes the recording into LevelDir as the level's solution through the
+// safe write (on failure the old file stays). Nothing is written during the
+// tutorial or for a name that fails NameIsSafe. True when the file was written.
+bool SaveSolution();
+
+// One recording step with CurrentInputCode: a code equal to the run's adds a
+// frame to it; another code stores the finished run at RecordIndex and starts
+// a new one. Once pair 5000 is stored the index holds there.
+void RecordInputStep();
+// One frame of playback, after the frame's input was taken: counts the frame
+// and moves to the next pair when the current one has run its frames. The
+// index never moves past the last pair loaded.
+void AdvancePlayback();
+
+// A solution name may become part of a path only when it is not empty and
+// holds no folder separator, no "..", no ":" and no control character.
+bool NameIsSafe(const std::string& name);

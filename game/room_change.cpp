@@ -1,0 +1,75 @@
+// The player's room change at the edges of the shown room, with the wrap of
+// rows and columns that have no room on that side.
+#include "game/room_change.h"
+
+#include "game/level_file.h"
+#include "game/level_flow.h"
+#include "game/player_input.h"
+#include "game/records.h"
+#include "game/recording.h"
+#include "game/states.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int Rooms = 6;
+constexpr int EnterFromRight = 760;    // X after leaving to the left
+constexpr int EnterFromLeft = 4;       // X after leaving to the right
+constexpr int EnterFromBelow = 571;    // Y after leaving upwards
+constexpr int EnterFromAbove = 4;      // Y after leaving downwards
+constexpr int RoomRightLimit = 760;
+constexpr int RoomBottomLimit = 575;
+
+bool RoomExists(int x, int y) { return x >= 0 && x < Rooms && y >= 0 && y < Rooms && RoomUsed[x][y] != 0; }
+
+// The neighbour one step along when it exists, else the first existing room
+// from the far end of the row or column. The scan covers the whole row or
+// column and keeps the shown room when it finds none.
+int NextRoom(int current, int step, bool (*exists)(int)) {
+  if (exists(current + step)) return current + step;
+  for (int k = step < 0 ? Rooms - 1 : 0; k >= 0 && k < Rooms; k += step)
+    if (exists(k)) return k;
+  return current;
+}
+
+bool ColumnExists(int x) { return RoomExists(x, CurrentRoomY); }
+bool RowExists(int y) { return RoomExists(CurrentRoomX, y); }
+
+}  // namespace
+
+bool PlayerMovingWay(int way) {
+  switch (way) {
+    case InputLeft:
+      if (KeyHeld(VkLeft) || (Controls == ControlsJoystick && PadDirectionX(0) < 0)) return true;
+      break;
+    case InputRight:
+      if (KeyHeld(VkRight) || (Controls == ControlsJoystick && PadDirectionX(0) > 0)) return true;
+      break;
+    case InputUp:
+      if (KeyHeld(VkUp) || (Controls == ControlsJoystick && PadDirectionY(0) < 0)) return true;
+      break;
+    case InputDown:
+      if (KeyHeld(VkDown) || (Controls == ControlsJoystick && PadDirectionY(0) > 0)) return true;
+      break;
+    default: return false;
+  }
+  return PlaybackMode == 1 && Recording[0][RecordIndex] == way;
+}
+
+void ChangePlayerRoom() {
+  if (Player->X < 0 && PlayerMovingWay(InputLeft)) {
+    Player->X = EnterFromRight;
+    CurrentRoomX = NextRoom(CurrentRoomX, -1, ColumnExists);
+  } else if (Player->X > RoomRightLimit && PlayerMovingWay(InputRight)) {
+    Player->X = EnterFromLeft;
+    CurrentRoomX = NextRoom(CurrentRoomX, 1, ColumnExists);
+  }
+  // The row change looks at the column the horizontal change left.
+  if (Player->Y < 0 && PlayerMovingWay(InputUp)) {
+    Player->Y = EnterFromBelow;
+    CurrentRoomY = NextRoom(CurrentRoomY, -1, RowExists);
+  } else if (Player->Y > RoomBottomLimit && (PlayerMovingWay(InputDown) || Player->Action == ActionFall)) {
+    Player->Y = EnterFromAbove;
+    CurrentRoomY = NextRoom(CurrentRoomY, 1, RowExists);
+  }
+}

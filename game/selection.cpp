@@ -1,0 +1,148 @@
+// The level and lesson selection screens, drawn in the play view (offset
+// (16, 0)). The pointer is kept inside the window, so every index taken
+// from it is a button of the grid or past its end, never below 0.
+#include "game/selection.h"
+
+#include "game/dialog.h"
+#include "game/level_flow.h"
+#include "game/records.h"
+#include "game/resources.h"
+#include "game/settings.h"
+#include "game/startup.h"
+#include "game/text.h"
+#include "platform/platform.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr int ButtonSize = 75;
+constexpr int GridLeft = 10;
+constexpr int GridTop = 40;
+constexpr int PointerFrame = 62;
+constexpr int FrameHighlight = 0, FrameButton = 1, FrameCompleted = 2;
+
+int WindowX(int x) { return std::clamp(x, 0, CanvasWidth - 1); }
+int WindowY(int y) { return std::clamp(y, 0, CanvasHeight - 1); }
+int PointerInWindowX() { return WindowX(PointerX()); }
+
+// Arrow keys move the pointer by one button, from where it was at the
+// start of the frame vertically.
+void MovePointerByArrows(int py) {
+  if (KeyPresses(VkLeft) > 0) PlacePointer(WindowX(PointerX() - ButtonSize), WindowY(py));
+  if (KeyPresses(VkRight) > 0) PlacePointer(WindowX(PointerX() + ButtonSize), WindowY(py));
+  if (KeyPresses(VkUp) > 0) PlacePointer(WindowX(PointerX()), WindowY(py - ButtonSize));
+  if (KeyPresses(VkDown) > 0) PlacePointer(WindowX(PointerX()), WindowY(py + ButtonSize));
+}
+
+// The highlighted button follows the pointer's cell of 75 pixels; its
+// number is drawn again in the second font, two digits `twoDigitShift` in.
+void DrawHover(int i, int px, int py, bool completed, int twoDigitShift) {
+  const int bx = ((px - GridLeft) / ButtonSize) * ButtonSize + GridLeft;
+  const int by = ((py + 35) / ButtonSize) * ButtonSize - 35;
+  if (!completed) DrawInWhite(ButtonsImage, bx, by, FrameHighlight);
+  DrawFixedText(std::to_string(i + 1), i <= 8 ? bx + 15 : bx + twoDigitShift, by + 51, 1);
+}
+
+bool AnyChoicePress() {
+  const bool click = ButtonPresses(MouseLeft) > 0;
+  const bool enter = KeyPresses(VkEnter) > 0;
+  const bool space = KeyPresses(VkSpace) > 0;
+  return click || enter || space;
+}
+
+void EscCancels() {
+  if (KeyPresses(VkEscape) > 0) {
+    SelectCancelled = 1;
+    DialogAnswer = AnswerYes;
+  }
+}
+
+void DrawGridBackground() {
+  ClearScreen();
+  TileInWhite(BackImage, 0, 0, 3);
+}
+
+}  // namespace
+
+void TileInWhite(const Image& image, int x, int y, int frame) {
+  int r, g, b;
+  GetDrawColour(r, g, b);
+  SetDrawColour(255, 255, 255);
+  TileFrame(image, x, y, frame);
+  SetDrawColour(r, g, b);
+}
+
+int ButtonIndexAt(int px, int py) { return (px - GridLeft) / ButtonSize + ((py - GridTop) / ButtonSize) * 10; }
+
+void LevelSelectScreen() {
+  while (DialogAnswer == AnswerNone) {
+    const int py = WindowY(PointerY());
+    DrawGridBackground();
+    for (int n = 1; n <= StandardLevels; ++n) {
+      const int x = GridLeft + ButtonSize * ((n - 1) % 10), y = GridTop + ButtonSize * ((n - 1) / 10);
+      DrawInWhite(ButtonsImage, x, y, FrameButton);
+      if (Played[n] != 0) DrawInWhite(ButtonsImage, x, y, FrameCompleted);
+      DrawFixedText(std::to_string(n), n <= 9 ? x + 15 : x + 7, y + 51, 0);
+    }
+    MovePointerByArrows(py);
+
+    const int px = PointerInWindowX();
+    const int i = ButtonIndexAt(px, py);
+    if (i < StandardLevels) {
+      SetDrawColour(255, 100, 0);
+      if (px > 10 && px <= 749 && py >= 41 && py <= 554) DrawHover(i, px, py, Played[i + 1] != 0, 7);
+      if (AnyChoicePress()) {
+        DialogAnswer = AnswerYes;
+        Game->Stage = i;
+      }
+    } else {
+      AnyChoicePress();   // presses past the last button are dropped
+    }
+    DrawFixedTextCentred(ToUpperCase(Lang[132]), 384, 580, 1);
+    EscCancels();
+    DrawInWhite(ItemsImage, PointerInWindowX(), py, PointerFrame);
+    PresentScreen(-1);
+    DrawSideBars();
+    WaitMilliseconds(DelayTime);
+  }
+  DialogAnswer = AnswerNone;
+}
+
+void TutorialSelectScreen() {
+  while (DialogAnswer == AnswerNone) {
+    const int py = WindowY(PointerY());
+    DrawGridBackground();
+    for (int n = 1; n <= LastLesson; ++n) {
+      const int x = n <= 10 ? GridLeft + ButtonSize * (n - 1) : GridLeft, y = n <= 10 ? GridTop : GridTop + ButtonSize;
+      DrawInWhite(ButtonsImage, x, y, FrameButton);
+    }
+    for (int n = 1; n <= 9; ++n) DrawFixedText(std::to_string(n), GridLeft + ButtonSize * (n - 1) + 15, 91, 0);
+    DrawFixedText("10", 690, 91, 0);
+    DrawFixedText("11", 15, 166, 0);
+    MovePointerByArrows(py);
+
+    const int px = PointerInWindowX();
+    const int i = ButtonIndexAt(px, py);
+    if (i < LastLesson) {
+      SetDrawColour(255, 100, 0);
+      if (px > 10 && px <= 749 && py >= 41 && py <= 189) DrawHover(i, px, py, false, 5);
+      const std::string& title = LessonTitles[i + 1];
+      DrawFontText(title, 440 - SystemTextWidth(title) / 2, 350);
+      if (ButtonPresses(MouseLeft) > 0 || KeyPresses(VkEnter) > 0 || KeyPresses(VkSpace) > 0) {
+        TutorialLesson = i + 1;
+        DialogAnswer = AnswerYes;
+      }
+    } else {
+      AnyChoicePress();
+    }
+    DrawFixedTextCentred(ToUpperCase(Lang[131]), 384, 155, 0);
+    DrawFixedTextCentred(ToUpperCase(Lang[132]), 384, 580, 1);
+    EscCancels();
+    DrawInWhite(ItemsImage, PointerInWindowX(), py, PointerFrame);
+    PresentScreen(-1);
+    DrawSideBars();
+  }
+  DialogAnswer = AnswerNone;
+}

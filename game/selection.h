@@ -1,0 +1,20 @@
+// The level and lesson selection screens: a grid of numbered buttons chosen
+// with the mouse or with the arrow keys, which move the pointer one button.
+#pragma once
+#include "platform/platform.h"
+
+// The 70 standard levels, completed ones marked. Sets Game.Stage to the
+// chosen level - 1, or SelectCancelled on Esc.
+void LevelSelectScreen();
+// The 11 lessons, with the title of the lesson under the pointer. Sets
+// TutorialLesson to the chosen lesson, or SelectCancelled on Esc.
+void TutorialSelectScreen();
+
+// The button under a pointer at (px, py) of the grid: 10 a row from
+// (10, 40), 75 pixels apart. A pointer left of or above the grid counts as
+// the first column or row.
+int ButtonIndexAt(int px, int py);
+
+// Tiles a frame over the clip in white, the drawing colour kept (the
+// background of the selection screens and of the ending).
+void TileInWhite(const Image& image, int x, int y, int frame);

@@ -1,0 +1,28 @@
+// The top-level state of the game and the loop that runs the screen of each
+// state; the game-over screen lives here too. Game.State (records.h) is the
+// only way one screen hands over to the next.
+#pragma once
+
+enum GameState {
+  GameStatePlaying = 26,        // the play loop
+  GameStateStartLevel = 27,     // NextLevel: start, restart or continue with a level
+  GameStateGameOver = 28,       // the game-over screen
+  GameStateTitle = 31,          // the title menu
+  GameStateEditor = 32,         // the level editor
+  GameStateLeaveOptions = 99    // inside the options screen only
+};
+enum LevelSourceCode { LevelSourceStandard = 0, LevelSourcePlayer = 1 };
+enum DifficultyCode { DifficultyEasy = 1, DifficultyHard = 2 };
+enum ControlsCode { ControlsKeyboard = 0, ControlsJoystick = 1 };
+
+extern int InEditor;      // 1 while the editor runs: LoadLevel keeps positions in cells
+extern int LevelSource;   // LevelSourceStandard or LevelSourcePlayer
+extern int Difficulty;    // DifficultyEasy or DifficultyHard; 1 from start-up
+extern int Controls;      // ControlsKeyboard or ControlsJoystick
+
+// The program's body: start-up, then the top-level loop for the rest of the
+// run. It never returns; the program ends in the quit dialog.
+[[noreturn]] void GameMain();
+// One turn of the top-level loop: runs the handler of Game.State.
+void DispatchGameState();
+void GameOverScreen();

@@ -1,0 +1,43 @@
+// The status bar under the room.
+#include "game/status_bar.h"
+
+#include "game/level_flow.h"
+#include "game/records.h"
+#include "game/resources.h"
+#include "game/settings.h"
+#include "game/text.h"
+#include "platform/platform.h"
+
+#include <string>
+
+namespace {
+
+void DrawScoreBar() {
+  DrawInWhite(ScoreBarImage, 0, StatusBarTop, 0);
+  DrawFontText(std::to_string(Player->Score), 385, 583);
+}
+
+// The title is measured in the system font's 8-pixel cells although it is
+// drawn in the variable-width font, so it is only roughly centred. The
+// column at x 766 between the fill and the right line keeps what was there.
+void DrawLessonBar() {
+  const int lesson = TutorialLesson >= 0 && TutorialLesson < int(LessonTitles.size()) ? TutorialLesson : 0;
+  const std::string& title = LessonTitles[lesson];
+  const int w = SystemTextWidth(title);
+  SetDrawColour(0, 200, 255);
+  DrawSegment(0, 576, 767, 576);
+  DrawSegment(0, 576, 0, 599);
+  DrawSegment(767, 576, 767, 599);
+  DrawSegment(0, 599, 767, 599);
+  SetDrawColour(0, 0, 0);
+  FillRectangle(1, 577, 765, 22);
+  DrawFontText(title, 432 - w / 2, 580);
+  DrawFixedText(ToUpperCase(Lang[61]), 3, 3, 0);
+}
+
+}  // namespace
+
+void DrawStatusBar() {
+  if (TutorialMode == 1) DrawLessonBar();
+  else DrawScoreBar();
+}

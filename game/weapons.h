@@ -1,0 +1,5 @@
+// The thrown knife and boomerang: their flight, landing and drawing.
+#pragma once
+
+void UpdateWeapons();
+void DrawWeapons();

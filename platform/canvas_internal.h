@@ -1,0 +1,63 @@
+// What the canvas, the images and the system text share inside the platform
+// core: how an image holds its frames, the mask colour, and the drawing of a
+// frame's shape in the current colour.
+#pragma once
+#include "platform/platform.h"
+#include "platform/png_file.h"
+
+#include <cstdint>
+#include <vector>
+
+// A horizontal run of pixels [begin, end) of one frame row whose alpha is at
+// least 128: the pixels that masked drawing copies and overlap tests count.
+struct OpaqueRun {
+  std::int32_t begin;
+  std::int32_t end;
+  bool allOpaque;  // every pixel has alpha 255, so the run is copied as it stands
+};
+
+// Frames are stored one after the other, each frameWidth x frameHeight, row by
+// row, so a frame is a contiguous block with pitch frameWidth.
+struct ImageData {
+  int frameWidth = 0;
+  int frameHeight = 0;
+  int frameCount = 0;
+  int anchorX = 0;
+  int anchorY = 0;
+  int flags = 0;
+  std::vector<std::uint32_t> pixels;
+  // The opaque runs of every frame row: row r (frame * frameHeight + y) owns
+  // runs[runStart[r]] up to runs[runStart[r + 1]].
+  std::vector<OpaqueRun> runs;
+  std::vector<std::uint32_t> runStart;
+
+  bool HasFrame(int frame) const { return frame >= 0 && frame < frameCount; }
+  std::uint32_t* FramePixels(int frame) {
+    return pixels.data() + static_cast<std::size_t>(frame) * frameWidth * frameHeight;
+  }
+  const std::uint32_t* FramePixels(int frame) const {
+    return pixels.data() + static_cast<std::size_t>(frame) * frameWidth * frameHeight;
+  }
+};
+
+// The mask colour of images loaded from now on, 0x00RRGGBB, or NoMaskColour
+// before SetTransparentColour is first called. It survives OpenScreen.
+constexpr std::int64_t NoMaskColour = -1;
+extern std::int64_t MaskColour;
+
+// Recomputes the opaque runs of every frame, after loading or a capture.
+void BuildOpaqueRuns(ImageData& image);
+
+// Loads a PNG (an "incbin::" name from the built-in files, any other from
+// disk) and cuts it into frames of frameWidth x frameHeight, or one frame of
+// the whole picture with WholePicture. Pixels of maskColour become
+// transparent unless it is NoMaskColour or the picture has its own alpha.
+// None when the picture cannot be read or no whole cell fits.
+constexpr int WholePicture = -1;
+Image LoadPictureFile(const std::string& path, int frameWidth, int frameHeight, int frameCount, int flags,
+                      std::int64_t maskColour);
+
+// Draws the opaque pixels of a frame in the current colour, at a drawing
+// position (offset, anchor and clip applied), blended with the global alpha in
+// blend mode 3. The system text draws its glyphs this way.
+void DrawFrameShape(const ImageData& image, int x, int y, int frame);

@@ -1,0 +1,368 @@
+// Byte streams, paths and folders. Every name the game gives may use "/" or
+// "\" between folders; relative names are taken from the platform's own
+// working folder (the process's current folder is never changed, so nothing
+// else in the process sees a different folder).
+#include "platform/backend.h"
+#include "platform/file_access.h"
+#include "platform/platform.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+std::string workingFolder;   // "/"-separated, no trailing "/" except the root; empty until first used
+
+std::string WithSlashes(std::string path) {
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
+
+// Drops a trailing "/" (a folder named "…\PlayerLevels\" is the folder itself).
+std::string WithoutTrailingSlash(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+std::string ProcessFolder() {
+  std::error_code error;
+  const std::filesystem::path current = std::filesystem::current_path(error);
+  return error ? std::string("/") : current.string();
+}
+
+bool StatPath(const std::string& name, struct stat& info) {
+  return stat(NativePath(name).c_str(), &info) == 0;
+}
+
+// A file with no write permission at all counts as read-only for every user,
+// root included, so that the game treats it the same on every machine.
+bool HasWriteBits(const struct stat& info) {
+  return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
+Stream OpenDiskStream(const std::string& name, bool write) {
+  const std::string path = NativePath(name);
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
+  if (write && !HasWriteBits(info)) return nullptr;
+  std::FILE* file = std::fopen(path.c_str(), write ? "r+b" : "rb");
+  if (file == nullptr) return nullptr;
+  auto stream = std::make_shared<StreamData>();
+  stream->name = name;
+  stream->file = file;
+  stream->readable = true;
+  stream->writable = write;
+  return stream;
+}
+
+[[noreturn]] void FailPastEnd(const StreamData& stream) {
+  BackendExit(-1, "Quorvex: read past the end of the file \"" + stream.name + "\"\n");
+}
+
+// A read-write file must be positioned between a write and a read (and back).
+void SwitchDirection(StreamData& stream, bool toWrite) {
+  if (stream.file != nullptr && stream.lastWasWrite != toWrite) {
+    std::fseek(stream.file, 0, SEEK_CUR);
+    stream.lastWasWrite = toWrite;
+  }
+}
+
+// The next byte, or -1 at the end (or when the stream cannot be read).
+int NextByte(StreamData& stream) {
+  if (!stream.readable) return -1;
+  if (stream.memory != nullptr || stream.file == nullptr) {
+    if (stream.position >= stream.size) return -1;
+    return stream.memory[stream.position++];
+  }
+  SwitchDirection(stream, false);
+  const int value = std::fgetc(stream.file);
+  return value == EOF ? -1 : value;
+}
+
+int FetchByteOrFail(StreamData& stream) {
+  const int value = NextByte(stream);
+  if (value < 0) FailPastEnd(stream);
+  return value;
+}
+
+void StoreBytes(const Stream& stream, const std::uint8_t* bytes, std::size_t count) {
+  if (!stream || !stream->writable || stream->file == nullptr) return;
+  SwitchDirection(*stream, true);
+  stream->written = true;
+  if (std::fwrite(bytes, 1, count, stream->file) != count) stream->failed = true;
+}
+
+// Flushes, syncs and closes; false when any of it failed.
+bool FinishFile(StreamData& stream) {
+  bool ok = !stream.failed;
+  if (stream.written) {
+    ok = std::fflush(stream.file) == 0 && ok;
+    ok = fsync(fileno(stream.file)) == 0 && ok;
+  }
+  ok = std::fclose(stream.file) == 0 && ok;
+  stream.file = nullptr;
+  return ok;
+}
+
+// The permissions a new file would get, or those of the file it replaces.
+mode_t ModeForTarget(const std::string& target) {
+  struct stat info {};
+  if (stat(target.c_str(), &info) == 0) return info.st_mode & 07777;
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+std::vector<std::string> ReadFolder(const std::string& path, bool& opened) {
+  std::vector<std::string> names;
+  const std::string folder = NativePath(path);
+  DIR* dir = opendir(folder.c_str());
+  opened = dir != nullptr;
+  if (dir == nullptr) return names;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat info {};
+    if (stat((folder + "/" + name).c_str(), &info) != 0) continue;
+    if (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)) names.push_back(name);
+  }
+  closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+StreamData::~StreamData() {
+  if (file != nullptr) std::fclose(file);
+  if (!temporary.empty()) unlink(temporary.c_str());
+}
+
+// ---------------------------------------------------------------- paths
+
+std::string NativePath(const std::string& name) {
+  const std::string path = WithSlashes(name);
+  if (!path.empty() && path[0] == '/') return path;
+  const std::string base = WorkingFolder();
+  if (path.empty()) return base;
+  return base == "/" ? "/" + path : base + "/" + path;
+}
+
+std::string WorkingFolder() {
+  if (workingFolder.empty()) workingFolder = ProcessFolder();
+  return workingFolder;
+}
+
+// Like changing the current folder: a folder that does not exist leaves the
+// working folder as it was.
+void SetWorkingFolder(const std::string& path) {
+  const std::string target = std::filesystem::path(NativePath(path)).lexically_normal().string();
+  struct stat info {};
+  if (stat(target.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return;
+  workingFolder = WithoutTrailingSlash(target);
+}
+
+void MakeFolder(const std::string& path) {
+  mkdir(WithoutTrailingSlash(NativePath(path)).c_str(), 0777);
+}
+
+std::vector<std::string> ListFolder(const std::string& path) {
+  bool opened = false;
+  return ReadFolder(path, opened);
+}
+
+std::string FileNamePart(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+int PathKind(const std::string& path) {
+  struct stat info {};
+  if (!StatPath(path, info)) return 0;
+  if (S_ISREG(info.st_mode)) return 1;
+  return S_ISDIR(info.st_mode) ? 2 : 0;
+}
+
+std::int64_t FileLength(const std::string& path) {
+  struct stat info {};
+  if (!StatPath(path, info) || !S_ISREG(info.st_mode)) return -1;
+  return static_cast<std::int64_t>(info.st_size);
+}
+
+FolderListing OpenFolderListing(const std::string& path) {
+  bool opened = false;
+  std::vector<std::string> names = ReadFolder(path, opened);
+  if (!opened) return nullptr;
+  std::reverse(names.begin(), names.end());   // taken from the back, in name order
+  return std::make_shared<std::vector<std::string>>(std::move(names));
+}
+
+std::string NextFolderEntry(const FolderListing& listing) {
+  if (!listing || listing->empty()) return "";
+  std::string name = std::move(listing->back());
+  listing->pop_back();
+  return name;
+}
+
+void CloseFolderListing(const FolderListing& listing) {
+  if (listing) listing->clear();
+}
+
+// ---------------------------------------------------------------- opening
+
+Stream OpenByteStream(const std::string& name, int read, int write) {
+  (void)read;   // every stream can be read
+  return OpenDiskStream(name, write != 0);
+}
+
+Stream OpenForReading(const std::string& name) { return OpenDiskStream(name, false); }
+
+Stream CreateForWriting(const std::string& name) {
+  const std::string target = NativePath(name);
+  struct stat info {};
+  if (stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return nullptr;
+  std::string temporary = target + ".tmp-XXXXXX";
+  const int fd = mkstemp(temporary.data());
+  if (fd < 0) return nullptr;
+  fchmod(fd, ModeForTarget(target));
+  std::FILE* file = fdopen(fd, "wb");
+  if (file == nullptr) {
+    close(fd);
+    unlink(temporary.c_str());
+    return nullptr;
+  }
+  auto stream = std::make_shared<StreamData>();
+  stream->name = name;
+  stream->file = file;
+  stream->writable = true;
+  stream->lastWasWrite = true;
+  stream->target = target;
+  stream->temporary = temporary;
+  return stream;
+}
+
+bool CloseByteStream(const Stream& stream) {
+  if (!stream) return false;
+  if (stream->file == nullptr) {
+    const bool wasOpen = stream->readable;
+    stream->memory = nullptr;
+    stream->size = stream->position = 0;
+    stream->readable = false;
+    return wasOpen;
+  }
+  bool ok = FinishFile(*stream);
+  if (!stream->temporary.empty()) {
+    ok = ok && std::rename(stream->temporary.c_str(), stream->target.c_str()) == 0;
+    if (!ok) unlink(stream->temporary.c_str());
+    stream->temporary.clear();
+  }
+  stream->readable = stream->writable = false;
+  return ok;
+}
+
+// ---------------------------------------------------------------- reading
+
+int FetchByte(const Stream& stream) {
+  if (!stream) BackendExit(-1, "Quorvex: read from a file that is not open\n");
+  return FetchByteOrFail(*stream);
+}
+
+int FetchInt32(const Stream& stream) {
+  std::uint32_t value = 0;
+  for (int i = 0; i < 4; ++i) value |= static_cast<std::uint32_t>(FetchByte(stream)) << (8 * i);
+  return static_cast<std::int32_t>(value);
+}
+
+std::string FetchLine(const Stream& stream) {
+  std::string line;
+  if (!stream) return line;
+  for (;;) {
+    const int value = NextByte(*stream);
+    if (value < 0 || value == '\n' || value == 0) break;
+    if (value != '\r') line.push_back(static_cast<char>(value));
+  }
+  return line;
+}
+
+std::string FetchText(const Stream& stream, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text.push_back(static_cast<char>(FetchByte(stream)));
+  return text;
+}
+
+std::int64_t BytesLeft(const Stream& stream) {
+  if (!stream || !stream->readable) return 0;
+  if (stream->file == nullptr) return static_cast<std::int64_t>(stream->size - std::min(stream->position, stream->size));
+  SwitchDirection(*stream, false);
+  const long here = std::ftell(stream->file);
+  struct stat info {};
+  if (here < 0 || fstat(fileno(stream->file), &info) != 0) return 0;
+  return std::max<std::int64_t>(0, static_cast<std::int64_t>(info.st_size) - here);
+}
+
+bool StreamAtEnd(const Stream& stream) { return BytesLeft(stream) <= 0; }
+
+std::vector<std::uint8_t> FetchAllBytes(const Stream& stream) {
+  std::vector<std::uint8_t> bytes;
+  if (!stream || !stream->readable) return bytes;
+  if (stream->file == nullptr) {
+    if (stream->position < stream->size) {
+      bytes.assign(stream->memory + stream->position, stream->memory + stream->size);
+      stream->position = stream->size;
+    }
+    return bytes;
+  }
+  SwitchDirection(*stream, false);
+  std::uint8_t buffer[65536];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, stream->file)) > 0) {
+    bytes.insert(bytes.end(), buffer, buffer + got);
+  }
+  return bytes;
+}
+
+// ---------------------------------------------------------------- writing
+
+void StoreByte(const Stream& stream, int value) {
+  const std::uint8_t byte = static_cast<std::uint8_t>(value & 0xFF);
+  StoreBytes(stream, &byte, 1);
+}
+
+void StoreInt32(const Stream& stream, int value) {
+  const auto bits = static_cast<std::uint32_t>(value);
+  const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
+                                 static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
+  StoreBytes(stream, bytes, 4);
+}
+
+// ---------------------------------------------------------------- resources
+
+Stream OpenResource(const std::string& name) {
+  return IsBuiltInName(name) ? OpenBuiltInFile(name) : OpenForReading(name);
+}
+
+bool ReadResource(const std::string& name, std::vector<std::uint8_t>& out) {
+  const Stream stream = OpenResource(name);
+  if (!stream) return false;
+  out = FetchAllBytes(stream);
+  CloseByteStream(stream);
+  return true;
+}
+
+// ---------------------------------------------------------------- start-up
+
+void InitPlatform() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) SetWorkingFolder(program.parent_path().string());
+  RegisterBuiltInFiles();
+  BackendInit();
+}

@@ -1,0 +1,72 @@
+// The headless backend's controls for tests and tools: a virtual clock,
+// scripted input, a hook at every present, screenshots, and an observable
+// exit. Nothing here waits for real time.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace headless {
+
+// Thrown by ExitProgram and by the end-of-file failure while exits are
+// caught (the default in tests is to catch them; see CatchExits).
+struct ProgramExit {
+  int code;
+  std::string message;
+};
+
+// Thrown by a test's own present hook to stop a screen loop that never
+// returns by itself.
+struct StopRun {};
+
+// A fresh run: clock back to its start, input, canvas, drawing state and
+// channels forgotten, present count 0, hooks and scripts removed, the seed
+// reset. Built-in files and loaded images stay.
+void Reset();
+
+// When on (the default), ExitProgram and fatal errors throw ProgramExit
+// instead of ending the process.
+void CatchExits(bool on);
+
+// Called after every PresentScreen with the number of presents so far
+// (1 for the first). It may inspect the canvas, inject input or throw StopRun.
+void SetPresentHook(std::function<void(int present)> hook);
+// Runs action inside present number `present` (after the picture is taken),
+// before the present hook.
+void At(int present, std::function<void()> action);
+int PresentCount();
+int CurrentRate();            // the rate given to the last OpenScreen
+int CurrentDepth();           // the depth given to the last OpenScreen
+int OpenCount();              // how many times OpenScreen was called
+
+// Virtual clock in milliseconds (starts at 10000).
+double NowMs();
+void AdvanceMs(double ms);
+
+// Input as a keyboard, mouse and pad would give it; delivered at the next
+// pump point (a present, ClearKeyboard, ClearMouse, a blocking wait).
+void KeyDown(int vk);
+void KeyUp(int vk);
+void Press(int vk);           // key down and up
+void AutoRepeat(int vk);      // an OS auto-repeat of a held key
+void TypeText(const std::string& latin1);
+void MovePointer(int x, int y);
+void ButtonDown(int button);
+void ButtonUp(int button);
+void Click(int button);       // button down and up
+void PadDirection(int x, int y);
+void PadButton(int button);
+void PumpNow();               // deliver pending input at once
+
+// Answers for AskForFile, taken in order; an empty queue answers "" (cancel).
+void QueueFileAnswer(const std::string& path);
+int FileRequests();
+
+void SetRandomSeed(std::uint64_t seed);
+
+// The canvas as last drawn (0xAARRGGBB, 800x600).
+const std::uint32_t* Pixels();
+std::uint32_t PixelOf(int x, int y);
+bool SaveScreenshot(const std::string& pngPath);
+
+}  // namespace headless

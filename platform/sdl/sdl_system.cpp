@@ -1,0 +1,102 @@
+// The SDL backend's start, clock, chance, audio device and exit.
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "platform/backend.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sound_mixer.h"
+
+namespace {
+
+SDL_AudioDeviceID AudioDevice = 0;   // 0: no device, the game runs silent
+double SilentMixerMs = -1;           // the clock when the silent mixer last moved on; -1 before the first move
+
+void FeedMixer(void*, Uint8* stream, int bytes) {
+  MixAudio(reinterpret_cast<std::int16_t*>(stream), bytes / static_cast<int>(2 * sizeof(std::int16_t)));
+}
+
+}  // namespace
+
+void BackendInit() {
+  // SDL would turn SIGINT and SIGTERM into a quit request, which the game
+  // does not read; without its handlers Ctrl+C and kill end the program.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
+    BackendExit(1, std::string("Cannot start the display: ") + SDL_GetError());
+  SdlOpenAudio();
+  SDL_StartTextInput();
+}
+
+void SdlOpenAudio() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  SDL_AudioSpec want{};
+  want.freq = MixRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = FeedMixer;
+  // No changes allowed: SDL converts to whatever the device needs.
+  AudioDevice = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  if (AudioDevice == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  SDL_PauseAudioDevice(AudioDevice, 0);
+}
+
+void SdlCloseAudio() {
+  if (AudioDevice == 0) return;
+  SDL_CloseAudioDevice(AudioDevice);
+  AudioDevice = 0;
+}
+
+void SdlAdvanceSilentMixer() {
+  if (AudioDevice != 0) return;
+  const double now = BackendNowMs();
+  if (SilentMixerMs < 0) SilentMixerMs = now;
+  const int frames = static_cast<int>((now - SilentMixerMs) * MixRate / 1000.0);
+  if (frames <= 0) return;
+  AdvanceMixer(frames);
+  SilentMixerMs += frames * 1000.0 / MixRate;
+}
+
+// Starts at 1000 ms so that the game's clock is above 0 from its first reading.
+double BackendNowMs() {
+  static const Uint64 start = SDL_GetPerformanceCounter();
+  static const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+  return 1000.0 + static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerMs;
+}
+
+void BackendSleepMs(double ms) {
+  if (ms <= 0) return;
+  std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms));
+}
+
+std::string BackendAskForFile(const std::string&, const std::string&, int, const std::string&) {
+  return std::string();   // no requester yet: every request is cancelled
+}
+
+double BackendRandomUnit() {
+  static std::mt19937_64 generator(
+      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  return static_cast<double>(generator() >> 11) * 0x1.0p-53;   // 53 random bits: never 1.0
+}
+
+void BackendExit(int code, const std::string& message) {
+  SdlCloseAudio();
+  SdlClosePad();
+  SdlCloseScreen();
+  SDL_Quit();
+  if (!message.empty()) {
+    std::fputs(message.c_str(), stderr);
+    if (message.back() != '\n') std::fputc('\n', stderr);
+  }
+  std::exit(code);
+}

@@ -1,0 +1,490 @@
+// The canvas: which pixels each drawing operation touches under clip, offset
+// and anchors; exact colours of tinting and blending; and the canvas keeping
+// its picture across presents so a capture sees what was shown.
+#include "image_fixtures.h"
+#include "test_support.h"
+
+#include <cmath>
+#include <functional>
+#include <set>
+#include <utility>
+
+namespace {
+
+struct Rect {
+  int x, y, w, h;
+  bool Contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+};
+
+class CanvasTest : public PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    OpenScreen(800, 600, 0, 60);
+  }
+};
+
+// Every pixel whose value differs from the snapshot.
+std::set<std::pair<int, int>> ChangedSince(const Pixels& before) {
+  std::set<std::pair<int, int>> changed;
+  for (int y = 0; y < CanvasHeight; ++y)
+    for (int x = 0; x < CanvasWidth; ++x)
+      if (CanvasAt(x, y) != before[static_cast<std::size_t>(y) * CanvasWidth + x]) changed.insert({x, y});
+  return changed;
+}
+
+Pixels Snapshot() { return Pixels(CanvasPixels(), CanvasPixels() + CanvasWidth * CanvasHeight); }
+
+// Compares the changed pixels with the union of the expected rectangles and
+// reports the first few differences.
+void ExpectChangedExactly(const Pixels& before, const std::vector<Rect>& expected) {
+  int reported = 0;
+  for (int y = 0; y < CanvasHeight && reported < 5; ++y)
+    for (int x = 0; x < CanvasWidth && reported < 5; ++x) {
+      bool want = false;
+      for (const Rect& r : expected) want = want || r.Contains(x, y);
+      bool changed = CanvasAt(x, y) != before[static_cast<std::size_t>(y) * CanvasWidth + x];
+      if (want != changed) {
+        ADD_FAILURE() << "pixel (" << x << ", " << y << ") " << (want ? "not drawn" : "drawn");
+        ++reported;
+      }
+    }
+}
+
+std::vector<Rect> DiagonalOfTheScreen() {
+  std::vector<Rect> pixels;
+  for (int i = 0; i < CanvasHeight; ++i) pixels.push_back({i, i, 1, 1});
+  return pixels;
+}
+
+struct GeometryCase {
+  const char* name;
+  std::function<void()> draw;
+  std::vector<Rect> changed;
+};
+
+TEST_F(CanvasTest, DrawingTouchesExactlyItsPixels) {
+  Image square = SolidImage(4, 4, Rgb(10, 20, 30));
+  Image anchored = SolidImage(4, 4, Rgb(10, 20, 30));
+  SetImageAnchor(anchored, 0, 24);
+  Pixels ringPixels(3 * 3, Rgb(200, 200, 200));
+  ringPixels[4] = Argb(0, 200, 200, 200);
+  Image ring = MakeImage(ringPixels, 3, 3);
+  auto viewport = [] {
+    SetClipRect(16, 0, 768, 600);
+    SetDrawOffset(16, 0);
+  };
+  for (const auto& c : std::vector<GeometryCase>{
+           {"fill is half-open", [] { FillRectangle(10, 20, 3, 2); }, {{10, 20, 3, 2}}},
+           {"fill of width 0", [] { FillRectangle(10, 20, 0, 5); }, {}},
+           {"fill of negative height", [] { FillRectangle(10, 20, 5, -3); }, {}},
+           {"offset moves a fill",
+            [] {
+              SetDrawOffset(16, 0);
+              FillRectangle(0, 0, 10, 10);
+            },
+            {{16, 0, 10, 10}}},
+           {"clip is in screen coordinates",
+            [&] {
+              viewport();
+              FillRectangle(0, 0, 800, 600);
+            },
+            {{16, 0, 768, 600}}},
+           {"clip partly off the screen",
+            [] {
+              SetClipRect(-10, -10, 30, 30);
+              FillRectangle(-50, -50, 900, 900);
+            },
+            {{0, 0, 20, 20}}},
+           {"side bars under the viewport",
+            [&] {
+              viewport();
+              int cx, cy, cw, ch, ox, oy;
+              GetClipRect(cx, cy, cw, ch);
+              GetDrawOffset(ox, oy);
+              SetClipRect(0, 0, ScreenWidth(), ScreenHeight());
+              FillRectangle(-ox, 0, cx, ScreenHeight());
+              FillRectangle(cx + cw - ox, 0, ScreenWidth() - (cx + cw), ScreenHeight());
+              SetClipRect(cx, cy, cw, ch);
+            },
+            {{0, 0, 16, 600}, {784, 0, 16, 600}}},
+           {"horizontal segment, both ends", [] { DrawSegment(9, 5, 5, 5); }, {{5, 5, 5, 1}}},
+           {"vertical segment, both ends", [] { DrawSegment(3, 2, 3, 6); }, {{3, 2, 1, 5}}},
+           {"segment of one point", [] { DrawSegment(4, 4, 4, 4); }, {{4, 4, 1, 1}}},
+           {"diagonal segment",
+            [] { DrawSegment(3, 3, 0, 0); },
+            {{0, 0, 1, 1}, {1, 1, 1, 1}, {2, 2, 1, 1}, {3, 3, 1, 1}}},
+           {"shallow segment, one pixel a column",
+            [] { DrawSegment(6, 1, 0, 4); },
+            {{0, 4, 1, 1}, {1, 4, 1, 1}, {2, 3, 1, 1}, {3, 3, 1, 1}, {4, 2, 1, 1}, {5, 2, 1, 1}, {6, 1, 1, 1}}},
+           {"steep segment, one pixel a row",
+            [] { DrawSegment(1, 0, 3, 4); },
+            {{1, 0, 1, 1}, {2, 1, 1, 1}, {2, 2, 1, 1}, {3, 3, 1, 1}, {3, 4, 1, 1}}},
+           {"slanted segment from far away",
+            [] { DrawSegment(-2000000000, -2000000000, 2000000000, 2000000000); }, DiagonalOfTheScreen()},
+           {"huge ellipse covers the screen",
+            [] { FillEllipse(-1000000000, -1000000000, 2000000000, 2000000000); }, {{0, 0, 800, 600}}},
+           {"segment clipped under the viewport",
+            [&] {
+              viewport();
+              DrawSegment(-20, 7, 1000, 7);
+            },
+            {{16, 7, 768, 1}}},
+           {"frame at its position", [&] { DrawFrame(square, 10, 40, 0); }, {{10, 40, 4, 4}}},
+           {"anchor (0, 24) lifts the frame", [&] { DrawFrame(anchored, 10, 40, 0); }, {{10, 16, 4, 4}}},
+           {"frame with offset and clip",
+            [&] {
+              viewport();
+              DrawFrame(square, -2, 0, 0);
+            },
+            {{16, 0, 2, 4}}},
+           {"ring keeps its hole under a clip",
+            [&] {
+              SetClipRect(11, 10, 10, 10);
+              DrawFrame(ring, 10, 10, 0);
+            },
+            {{11, 10, 2, 1}, {12, 11, 1, 1}, {11, 12, 2, 1}}},
+           {"untinted ring under a clip",
+            [&] {
+              SetClipRect(11, 10, 10, 10);
+              SetDrawColour(255, 255, 255);
+              DrawFrame(ring, 10, 10, 0);
+            },
+            {{11, 10, 2, 1}, {12, 11, 1, 1}, {11, 12, 2, 1}}},
+           {"untinted frame partly off the left",
+            [&] {
+              SetDrawColour(255, 255, 255);
+              DrawFrame(ring, -1, 0, 0);
+            },
+            {{0, 0, 2, 1}, {1, 1, 1, 1}, {0, 2, 2, 1}}},
+           {"frame far off the screen", [&] { DrawFrame(square, -2000000000, 2000000000, 0); }, {}},
+           {"out-of-range frames",
+            [&] {
+              DrawFrame(square, 0, 0, 1);
+              DrawFrame(square, 0, 0, -1);
+            },
+            {}},
+           {"none image",
+            [] {
+              DrawFrame(nullptr, 0, 0, 0);
+              TileFrame(nullptr, 0, 0, 0);
+            },
+            {}},
+           {"tiles cover the clip only",
+            [&] {
+              SetClipRect(100, 50, 30, 20);
+              TileFrame(square, 7, 3, 0);
+            },
+            {{100, 50, 30, 20}}},
+           {"ellipse of 4x4 leaves its corners",
+            [] { FillEllipse(2, 2, 4, 4); },
+            {{3, 2, 2, 1}, {2, 3, 4, 2}, {3, 5, 2, 1}}},
+           {"ellipse of 1x1", [] { FillEllipse(7, 7, 1, 1); }, {{7, 7, 1, 1}}},
+           {"ellipse of width 0", [] { FillEllipse(7, 7, 0, 9); }, {}},
+       }) {
+    SCOPED_TRACE(c.name);
+    CanvasReset();
+    SetDrawColour(200, 40, 40);
+    Pixels before = Snapshot();
+    c.draw();
+    ExpectChangedExactly(before, c.changed);
+  }
+}
+
+TEST_F(CanvasTest, EllipseStaysInsideItsRectangleAndIsSymmetric) {
+  for (Rect r :
+       std::vector<Rect>{{310, 368, 53, 45}, {392, 368, 53, 45}, {20, 30, 8, 3}, {100, 100, 6, 40}}) {
+    SCOPED_TRACE(testing::Message() << r.x << "," << r.y << " " << r.w << "x" << r.h);
+    CanvasReset();
+    Pixels before = Snapshot();
+    FillEllipse(r.x, r.y, r.w, r.h);
+    auto changed = ChangedSince(before);
+    int minX = 1 << 30, maxX = -1, minY = 1 << 30, maxY = -1;
+    for (auto [x, y] : changed) {
+      ASSERT_TRUE(r.Contains(x, y)) << x << "," << y;
+      EXPECT_TRUE(changed.count({2 * r.x + r.w - 1 - x, y})) << "mirror left-right of " << x << "," << y;
+      EXPECT_TRUE(changed.count({x, 2 * r.y + r.h - 1 - y})) << "mirror top-bottom of " << x << "," << y;
+      minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
+    // It reaches all four sides of its rectangle.
+    EXPECT_EQ(minX, r.x);
+    EXPECT_EQ(maxX, r.x + r.w - 1);
+    EXPECT_EQ(minY, r.y);
+    EXPECT_EQ(maxY, r.y + r.h - 1);
+  }
+}
+
+// Each tile pixel tells where in the frame it comes from: red = column,
+// green = row.
+TEST_F(CanvasTest, TilesCoverTheWholeClipAlignedToTheirPoint) {
+  constexpr int fw = 192, fh = 96;
+  Pixels pixels(fw * fh);
+  for (int y = 0; y < fh; ++y)
+    for (int x = 0; x < fw; ++x) pixels[y * fw + x] = Rgb(x, y, 7);
+  Image tile = MakeImage(pixels, fw, fh);
+  struct TileCase {
+    const char* name;
+    int offsetX, alignX, alignY;
+  };
+  for (const auto& c : std::vector<TileCase>{{"no offset", 0, 191, 95}, {"offset 16", 16, 175, 95}}) {
+    SCOPED_TRACE(c.name);
+    CanvasReset();
+    SetClipRect(16, 0, 768, 576);
+    SetDrawOffset(c.offsetX, 0);
+    TileFrame(tile, c.alignX, c.alignY, 0);
+    for (int y = 0; y < CanvasHeight; ++y)
+      for (int x = 0; x < CanvasWidth; ++x) {
+        bool inside = x >= 16 && x < 784 && y < 576;
+        // Screen (191, 95) shows the frame's corner (0, 0).
+        std::uint32_t want =
+            inside ? Rgb(((x - 191) % fw + fw) % fw, ((y - 95) % fh + fh) % fh, 7) : Rgb(0, 0, 0);
+        if (CanvasAt(x, y) != want) {
+          FAIL() << "pixel (" << x << ", " << y << ") is " << std::hex << CanvasAt(x, y) << " not " << want;
+        }
+      }
+  }
+}
+
+struct ColourCase {
+  const char* name;
+  std::function<void()> draw;
+  std::uint32_t expected;  // the canvas pixel at (5, 5)
+};
+
+TEST_F(CanvasTest, TintAndBlendGiveExactColours) {
+  Image plain = SolidImage(8, 8, Rgb(200, 100, 50));
+  Image identity = SolidImage(8, 8, Rgb(10, 200, 30));
+  Image halfBlue = SolidImage(8, 8, Argb(128, 0, 0, 255));
+  auto image = [](const Image& i) { return [i] { DrawFrame(i, 0, 0, 0); }; };
+  auto alpha = [](double a, std::function<void()> then) {
+    return [a, then] {
+      SetBlendMode(BlendAlpha);
+      SetDrawAlpha(a);
+      then();
+    };
+  };
+  auto redFill = [] {
+    SetDrawColour(255, 0, 0);
+    FillRectangle(0, 0, 10, 10);
+  };
+  // Background (100, 150, 200) throughout.
+  for (const auto& c : std::vector<ColourCase>{
+           {"white tint is the identity", image(identity), Rgb(10, 200, 30)},
+           {"grey tint halves",
+            [&] {
+              SetDrawColour(128, 128, 128);
+              DrawFrame(plain, 0, 0, 0);
+            },
+            Rgb(100, 50, 25)},
+           {"fill at alpha 0.5", alpha(0.5, redFill), Rgb(178, 75, 100)},
+           {"fill at alpha 0.3", alpha(0.3, redFill), Rgb(147, 105, 140)},
+           {"fill at alpha 0", alpha(0.0, redFill), Rgb(100, 150, 200)},
+           {"alpha above 1 is 1", alpha(7.0, redFill), Rgb(255, 0, 0)},
+           {"masked mode ignores the alpha",
+            [&] {
+              SetDrawAlpha(0.5);
+              redFill();
+            },
+            Rgb(255, 0, 0)},
+           {"own alpha 128 at alpha 0.7", alpha(0.7, image(halfBlue)), Rgb(65, 97, 219)},
+           {"own alpha 128 in masked mode is opaque", image(halfBlue), Rgb(0, 0, 255)},
+           {"ellipse at alpha 0.5",
+            alpha(0.5,
+                  [] {
+                    SetDrawColour(255, 0, 0);
+                    FillEllipse(0, 0, 11, 11);
+                  }),
+            Rgb(178, 75, 100)},
+           {"segment at alpha 0.5",
+            alpha(0.5,
+                  [] {
+                    SetDrawColour(255, 0, 0);
+                    DrawSegment(0, 5, 9, 5);
+                  }),
+            Rgb(178, 75, 100)},
+       }) {
+    SCOPED_TRACE(c.name);
+    CanvasReset();
+    SetDrawColour(100, 150, 200);
+    FillRectangle(0, 0, 20, 20);
+    SetDrawColour(255, 255, 255);
+    c.draw();
+    EXPECT_EQ(CanvasAt(5, 5), c.expected) << std::hex << CanvasAt(5, 5);
+  }
+}
+
+// Wide fills are blended several pixels at a time: every channel value under
+// every column position must still follow the rounding rule exactly.
+TEST_F(CanvasTest, WideBlendedFillsFollowTheRoundingRule) {
+  auto expected = [](int src, int dst, int ea) { return (src * ea + dst * (255 - ea) + 127) / 255; };
+  for (double alpha : {0.1, 0.5, 0.7, 0.99}) {
+    SCOPED_TRACE(alpha);
+    CanvasReset();
+    // Row y holds background values that differ per column and channel.
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 256; ++x) {
+        SetDrawColour(x, (x * 7 + y) & 255, (255 - x + 3 * y) & 255);
+        FillRectangle(x, y, 1, 1);
+      }
+    SetBlendMode(BlendAlpha);
+    SetDrawAlpha(alpha);
+    SetDrawColour(250, 3, 128);
+    FillRectangle(0, 0, 253, 4);  // the last columns are left as they were
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 256; ++x) {
+        int ea = x < 253 ? static_cast<int>(std::lround(255 * alpha)) : 0;
+        std::uint32_t want = Rgb(expected(250, x, ea), expected(3, (x * 7 + y) & 255, ea),
+                                 expected(128, (255 - x + 3 * y) & 255, ea));
+        ASSERT_EQ(CanvasAt(x, y), want) << x << "," << y;
+      }
+  }
+}
+
+TEST_F(CanvasTest, MaskedDrawingUsesTheAlphaThreshold) {
+  Image image =
+      MakeImage({Argb(0, 9, 9, 9), Argb(127, 9, 9, 9), Argb(128, 1, 2, 3), Argb(255, 4, 5, 6)}, 4, 1);
+  DrawFrame(image, 0, 0, 0);
+  EXPECT_EQ(CanvasAt(0, 0), Rgb(0, 0, 0));
+  EXPECT_EQ(CanvasAt(1, 0), Rgb(0, 0, 0));
+  EXPECT_EQ(CanvasAt(2, 0), Rgb(1, 2, 3));
+  EXPECT_EQ(CanvasAt(3, 0), Rgb(4, 5, 6));
+}
+
+TEST_F(CanvasTest, SegmentsSharingACornerBlendItTwice) {
+  SetBlendMode(BlendAlpha);
+  SetDrawAlpha(0.5);
+  DrawSegment(10, 10, 20, 10);
+  DrawSegment(20, 10, 20, 20);
+  EXPECT_EQ(CanvasAt(15, 10), Rgb(128, 128, 128));
+  EXPECT_EQ(CanvasAt(20, 15), Rgb(128, 128, 128));
+  EXPECT_EQ(CanvasAt(20, 10), Rgb(192, 192, 192));
+}
+
+TEST_F(CanvasTest, StateReadsBackAndOpeningStartsAfresh) {
+  SetDrawColour(1, 2, 3);
+  SetClipRect(16, 0, 768, 600);
+  SetDrawOffset(-16, 5);
+  int r, g, b, x, y, w, h;
+  GetDrawColour(r, g, b);
+  EXPECT_EQ(std::vector<int>({r, g, b}), std::vector<int>({1, 2, 3}));
+  GetClipRect(x, y, w, h);
+  EXPECT_EQ(std::vector<int>({x, y, w, h}), std::vector<int>({16, 0, 768, 600}));
+  GetDrawOffset(x, y);
+  EXPECT_EQ(std::vector<int>({x, y}), std::vector<int>({-16, 5}));
+
+  FillRectangle(100, 100, 5, 5);
+  SetBlendMode(BlendAlpha);
+  SetDrawAlpha(0.2);
+  OpenScreen(800, 600, 0, 60);
+  GetDrawColour(r, g, b);
+  EXPECT_EQ(std::vector<int>({r, g, b}), std::vector<int>({255, 255, 255}));
+  GetClipRect(x, y, w, h);
+  EXPECT_EQ(std::vector<int>({x, y, w, h}), std::vector<int>({0, 0, 800, 600}));
+  GetDrawOffset(x, y);
+  EXPECT_EQ(std::vector<int>({x, y}), std::vector<int>({0, 0}));
+  EXPECT_EQ(CanvasAt(86, 105), Rgb(0, 0, 0));
+  FillRectangle(0, 0, 1, 1);  // masked and alpha 1 again
+  EXPECT_EQ(CanvasAt(0, 0), Rgb(255, 255, 255));
+  EXPECT_EQ(ScreenWidth(), 800);
+  EXPECT_EQ(ScreenHeight(), 600);
+}
+
+TEST_F(CanvasTest, ClearIgnoresClipAndOffset) {
+  FillRectangle(0, 0, 800, 600);
+  SetClipRect(10, 10, 5, 5);
+  SetDrawOffset(3, 3);
+  ClearScreen();
+  EXPECT_EQ(CanvasAt(0, 0), Rgb(0, 0, 0));
+  EXPECT_EQ(CanvasAt(799, 599), Rgb(0, 0, 0));
+}
+
+TEST_F(CanvasTest, PresentKeepsThePictureForCapture) {
+  SetDrawColour(255, 0, 0);
+  FillRectangle(10, 10, 20, 20);
+  PresentScreen(-1);
+  EXPECT_EQ(headless::PixelOf(15, 15), Rgb(255, 0, 0));
+  // Drawn after the present: the next capture includes it too, like a
+  // progress bar that grows one block per present.
+  SetDrawColour(0, 255, 0);
+  FillRectangle(40, 10, 20, 20);
+  PresentScreen(-1);
+
+  Image snapshot = CreateBlankImage(CanvasWidth, CanvasHeight, 1);
+  SetDrawOffset(16, 0);
+  SetClipRect(16, 0, 768, 600);
+  CaptureToFrame(snapshot, 0, 0, 0);
+  EXPECT_EQ(PixelAt(LockFramePixels(snapshot, 0), 15, 15), Rgb(255, 0, 0));
+  EXPECT_EQ(PixelAt(LockFramePixels(snapshot, 0), 45, 15), Rgb(0, 255, 0));
+
+  // Drawn back at (-16, 0) under offset 16 it lands where it was taken.
+  Pixels before = Snapshot();
+  ClearScreen();
+  SetClipRect(0, 0, 800, 600);
+  SetDrawColour(255, 255, 255);
+  DrawFrame(snapshot, -16, 0, 0);
+  ExpectChangedExactly(before, {});
+}
+
+TEST_F(CanvasTest, CaptureMasksTheMaskColourOnlyInMaskedImages) {
+  SetTransparentColour(255, 0, 255);
+  SetDrawColour(255, 0, 255);
+  FillRectangle(0, 0, 1, 1);
+  SetDrawColour(255, 100, 255);
+  FillRectangle(1, 0, 1, 1);
+  struct CaptureCase {
+    const char* name;
+    int flags, sx;
+    std::vector<std::uint32_t> expected;
+  };
+  for (const auto& c : std::vector<CaptureCase>{
+           {"masked",
+            ImageMasked | ImageDynamic,
+            0,
+            {Argb(0, 255, 0, 255), Rgb(255, 100, 255), Rgb(0, 0, 0)}},
+           {"not masked", 0, 0, {Rgb(255, 0, 255), Rgb(255, 100, 255), Rgb(0, 0, 0)}},
+           {"partly off the canvas", ImageMasked, -1, {0, Argb(0, 255, 0, 255), Rgb(255, 100, 255)}},
+       }) {
+    SCOPED_TRACE(c.name);
+    Image image = CreateBlankImage(3, 1, 1, c.flags);
+    CaptureToFrame(image, 0, c.sx, 0);
+    Pixmap pixmap = LockFramePixels(image, 0);
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(PixelAt(pixmap, x, 0), c.expected[x]) << "x " << x;
+    UnlockFramePixels(image, 0);
+  }
+}
+
+TEST_F(CanvasTest, SystemTextDrawsInsideItsCells) {
+  RegisterBuiltInFiles();
+  EXPECT_EQ(SystemTextWidth("abc\xe9"), 32);
+  EXPECT_EQ(SystemTextHeight(), 16);
+  struct TextCase {
+    const char* name;
+    std::string text;
+    bool blend;
+    bool drawsSomething;
+    std::uint32_t ink;
+  };
+  for (const auto& c : std::vector<TextCase>{{"letters", "Aq\xe9", false, true, Rgb(255, 255, 0)},
+                                             {"blended", "W", true, true, Rgb(128, 128, 0)},
+                                             {"spaces", "   ", false, false, 0}}) {
+    SCOPED_TRACE(c.name);
+    CanvasReset();
+    SetDrawColour(255, 255, 0);
+    SetDrawOffset(16, 0);
+    if (c.blend) {
+      SetBlendMode(BlendAlpha);
+      SetDrawAlpha(0.5);
+    }
+    Pixels before = Snapshot();
+    DrawSystemText(c.text, 100, 50);
+    auto changed = ChangedSince(before);
+    EXPECT_EQ(!changed.empty(), c.drawsSomething);
+    Rect cells{116, 50, SystemTextWidth(c.text), 16};
+    for (auto [x, y] : changed) {
+      ASSERT_TRUE(cells.Contains(x, y)) << x << "," << y;
+      ASSERT_EQ(CanvasAt(x, y), c.ink) << x << "," << y;
+    }
+  }
+}
+
+}  // namespace

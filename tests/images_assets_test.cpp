@@ -1,0 +1,277 @@
+// The built-in pictures as the game loads them: every file at its size with
+// alpha only where the game expects it, frames that must be empty or solid,
+// the fonts' measurable glyphs, and the pixel contacts that play depends on.
+#include "platform/builtin_table.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "platform/png_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+class ImageAssets : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    headless::Reset();
+    RegisterBuiltInFiles();
+    SetTransparentColour(255, 0, 255);
+  }
+};
+
+const BuiltInFileEntry* FindBuiltIn(const std::string& name) {
+  for (const BuiltInFileEntry* e = BuiltInFileTable(); e->name != nullptr; ++e)
+    if (name == e->name) return e;
+  return nullptr;
+}
+
+Image Strip(const std::string& name, int fw, int fh, int count) {
+  return LoadImageStrip("incbin::Images/" + name, fw, fh, count, ImageMasked | ImageReadable);
+}
+
+// Opaque pixels (alpha >= 128, as contact counts them) in a rectangle of a frame.
+int OpaqueIn(const Image& image, int frame, int x, int y, int w, int h) {
+  Pixmap pm = LockFramePixels(image, frame);
+  int n = 0;
+  for (int yy = y; yy < y + h; ++yy)
+    for (int xx = x; xx < x + w; ++xx) n += (PixelAt(pm, xx, yy) >> 24) >= 128;
+  UnlockFramePixels(image, frame);
+  return n;
+}
+
+struct Manifest {
+  std::string name;
+  int width, height;
+  bool ownAlpha;
+};
+
+std::vector<Manifest> AllPictures() {
+  std::vector<Manifest> all = {
+      {"Font.png", 256, 96, false},     {"Flags.png", 192, 48, false},    {"Back.png", 1152, 192, false},
+      {"optAlpha.png", 944, 16, false}, {"optAlpha2.png", 944, 16, false}, {"Items.png", 384, 384, false},
+      {"BigLogo.png", 300, 300, false}, {"Editor.png", 159, 600, false},  {"Editor2.png", 641, 110, false},
+      {"quit.png", 155, 139, false},    {"buttons.png", 225, 75, true},   {"map.png", 96, 384, false},
+      {"map2.png", 128, 64, false},     {"Player.png", 6240, 72, false},  {"Bricks.png", 144, 168, false},
+      {"Enemies.png", 480, 144, false}, {"HDigBlock.png", 288, 144, false}, {"VDigBlock.png", 288, 72, false},
+      {"XDoor.png", 1536, 192, false},  {"Doors.png", 720, 192, false},   {"Status.png", 1152, 192, false},
+      {"Arrow.png", 320, 32, false},    {"Title.png", 800, 600, false},
+  };
+  for (std::string dir : {"", "fr/", "gr/", "it/"}) {
+    bool small = dir == "fr/" || dir == "gr/";
+    all.push_back({dir + "Options1.png", 295, 265, false});
+    all.push_back({dir + "Options2.png", 295, 265, false});
+    all.push_back({dir + "ScoreBar.png", 768, 24, false});
+    all.push_back({dir + "F1.png", 300, 300, true});
+    all.push_back({dir + "F1-Edit.png", small ? 200 : 300, small ? 250 : 300, !small});
+  }
+  return all;
+}
+
+TEST_F(ImageAssets, EveryPictureIsBuiltInAtItsSizeWithAlphaOnlyWhereExpected) {
+  std::vector<Manifest> all = AllPictures();
+  ASSERT_EQ(all.size(), 43u);
+  int builtInPictures = 0;
+  for (const BuiltInFileEntry* e = BuiltInFileTable(); e->name != nullptr; ++e)
+    builtInPictures += std::strncmp(e->name, "Images/", 7) == 0;
+  EXPECT_EQ(builtInPictures, 43);
+  for (const Manifest& m : all) {
+    SCOPED_TRACE(m.name);
+    const BuiltInFileEntry* e = FindBuiltIn("Images/" + m.name);
+    ASSERT_NE(e, nullptr);
+    PngPicture png;
+    ASSERT_TRUE(DecodePng(e->begin, std::size_t(e->end - e->begin), png));
+    EXPECT_EQ(png.width, m.width);
+    EXPECT_EQ(png.height, m.height);
+    EXPECT_EQ(png.hasAlpha, m.ownAlpha);
+    Image single = LoadSingleImage("incbin::Images/" + m.name);
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(FrameWidth(single), m.width);
+  }
+  PngPicture system;
+  const BuiltInFileEntry* font = FindBuiltIn("Fonts/System.png");
+  ASSERT_NE(font, nullptr);
+  ASSERT_TRUE(DecodePng(font->begin, std::size_t(font->end - font->begin), system));
+  EXPECT_EQ(system.width, 128);
+  EXPECT_EQ(system.height, 256);
+}
+
+struct Region {
+  const char* what;
+  const char* file;
+  int fw, fh, count;
+  std::vector<int> frames;
+  int x, y, w, h;
+  enum { Empty, Solid, Inked } expect;
+};
+
+std::vector<int> Range(int from, int to, int step = 1) {
+  std::vector<int> r;
+  for (int i = from; i <= to; i += step) r.push_back(i);
+  return r;
+}
+
+TEST_F(ImageAssets, FramesAreEmptySolidOrInkedWhereTheGameNeedsIt) {
+  std::vector<Region> cases = {
+      {"wall builder and spare tile", "Bricks.png", 48, 24, 21, {19, 20}, 0, 0, 48, 24, Region::Empty},
+      {"brick and stone: right half clear", "Bricks.png", 48, 24, 21, {0, 1, 3, 4, 6, 7, 9, 10, 12, 13, 15, 16}, 24, 0, 24, 24, Region::Empty},
+      {"brick and stone: left half solid", "Bricks.png", 48, 24, 21, {0, 1, 3, 4, 6, 7, 9, 10, 12, 13, 15, 16}, 0, 0, 24, 24, Region::Solid},
+      {"ladders: left half", "Bricks.png", 48, 24, 21, {2, 5, 8, 11, 14, 17, 18}, 0, 0, 24, 24, Region::Inked},
+      {"ladders: right half", "Bricks.png", 48, 24, 21, {2, 5, 8, 11, 14, 17, 18}, 24, 0, 24, 24, Region::Inked},
+      {"crumbling floor above its slab", "XDoor.png", 96, 96, 32, {31}, 0, 0, 96, 24, Region::Empty},
+      {"crumbling floor below its slab", "XDoor.png", 96, 96, 32, {31}, 0, 48, 96, 48, Region::Empty},
+      {"crumbling floor slab", "XDoor.png", 96, 96, 32, {31}, 0, 24, 96, 24, Region::Inked},
+      {"open exit doorway", "XDoor.png", 96, 96, 32, {0}, 24, 48, 48, 48, Region::Solid},
+      {"small crumbling floor above", "map2.png", 64, 64, 2, {1}, 0, 0, 64, 16, Region::Empty},
+      {"small crumbling floor below", "map2.png", 64, 64, 2, {1}, 0, 32, 64, 32, Region::Empty},
+      {"doors of height 3: below", "Doors.png", 48, 96, 30, Range(0, 3), 0, 48, 48, 48, Region::Empty},
+      {"doors of height 4: below", "Doors.png", 48, 96, 30, Range(4, 7), 0, 72, 48, 24, Region::Empty},
+      {"one-way doors of height 3: below", "Doors.png", 48, 96, 30, Range(12, 15), 0, 48, 48, 48, Region::Empty},
+      {"one-way doors of height 4: below", "Doors.png", 48, 96, 30, Range(16, 19), 0, 72, 48, 24, Region::Empty},
+      {"doors resting right", "Doors.png", 48, 96, 30, {0, 12}, 24, 0, 24, 48, Region::Solid},
+      {"doors resting left", "Doors.png", 48, 96, 30, {3, 15}, 0, 0, 24, 48, Region::Solid},
+      {"tall doors resting right", "Doors.png", 48, 96, 30, {8, 20}, 24, 0, 24, 96, Region::Solid},
+      {"coffins leave the floor row", "Doors.png", 48, 96, 30, Range(24, 29), 0, 72, 48, 24, Region::Empty},
+      {"stone block", "Items.png", 48, 48, 64, {63}, 0, 0, 48, 48, Region::Solid},
+      {"pointer tip", "Items.png", 48, 48, 64, {62}, 0, 0, 1, 1, Region::Solid},
+      {"items", "Items.png", 48, 48, 64, Range(0, 62), 0, 0, 48, 48, Region::Inked},
+      {"player", "Player.png", 48, 72, 130, Range(0, 129), 0, 0, 48, 72, Region::Inked},
+      {"enemies", "Enemies.png", 48, 48, 30, Range(0, 29), 0, 0, 48, 48, Region::Inked},
+      {"exit door", "XDoor.png", 96, 96, 32, Range(0, 30), 0, 0, 96, 96, Region::Inked},
+      {"doors and coffins", "Doors.png", 48, 96, 30, Range(0, 29), 0, 0, 48, 96, Region::Inked},
+      {"statues", "Status.png", 96, 96, 24, Range(0, 23), 0, 0, 96, 96, Region::Inked},
+      {"dig pictures sideways", "HDigBlock.png", 24, 48, 36, Range(0, 35), 0, 0, 24, 48, Region::Inked},
+      {"dig pictures down", "VDigBlock.png", 48, 24, 18, Range(0, 17), 0, 0, 48, 24, Region::Inked},
+      {"minimap", "map.png", 32, 32, 36, Range(0, 35), 0, 0, 32, 32, Region::Inked},
+      {"arrow", "Arrow.png", 32, 32, 10, Range(0, 9), 0, 0, 32, 32, Region::Inked},
+      {"backgrounds", "Back.png", 192, 96, 12, Range(0, 11), 0, 0, 192, 96, Region::Solid},
+      {"title: nothing shows through", "Title.png", 800, 600, 1, {0}, 0, 0, 800, 600, Region::Solid},
+      {"score bar", "ScoreBar.png", 768, 24, 1, {0}, 0, 0, 768, 24, Region::Solid},
+      {"side panel", "Editor.png", 159, 600, 1, {0}, 0, 0, 159, 600, Region::Solid},
+      {"bottom panel", "Editor2.png", 641, 110, 1, {0}, 0, 0, 641, 110, Region::Solid},
+  };
+  for (const Region& c : cases) {
+    Image image = Strip(c.file, c.fw, c.fh, c.count);
+    ASSERT_NE(image, nullptr) << c.file;
+    for (int frame : c.frames) {
+      SCOPED_TRACE(std::string(c.what) + ", frame " + std::to_string(frame));
+      int opaque = OpaqueIn(image, frame, c.x, c.y, c.w, c.h);
+      switch (c.expect) {
+        case Region::Empty: EXPECT_EQ(opaque, 0); break;
+        case Region::Solid: EXPECT_EQ(opaque, c.w * c.h); break;
+        case Region::Inked: EXPECT_GT(opaque, 0); break;
+      }
+    }
+  }
+}
+
+TEST_F(ImageAssets, FontGlyphsMeasureAndShow) {
+  Image font = Strip("Font.png", 16, 16, 95);
+  for (int code = 33; code <= 126; ++code) {
+    SCOPED_TRACE("Font.png code " + std::to_string(code));
+    int width = 0;
+    for (int x = 0; x < 16; ++x)
+      if (OpaqueIn(font, code - 32, x, 0, 1, 16) > 0) width = x + 1;
+    EXPECT_GE(width, 1);
+    EXPECT_LE(width, 8);
+  }
+  for (const char* name : {"optAlpha.png", "optAlpha2.png"}) {
+    Image fixed = Strip(name, 16, 16, 59);
+    for (int code = 33; code <= 90; ++code) {
+      SCOPED_TRACE(std::string(name) + " code " + std::to_string(code));
+      EXPECT_GT(OpaqueIn(fixed, code - 32, 0, 0, 16, 16), 0);
+    }
+    // "#" (up) and "$" (down) are arrows: one is not the other.
+    Pixmap up = LockFramePixels(fixed, 3), down = LockFramePixels(fixed, 4);
+    int differ = 0;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) differ += PixelAt(up, x, y) != PixelAt(down, x, y);
+    EXPECT_GT(differ, 20) << name;
+  }
+}
+
+// The highlighted caption is drawn over the plain one: where the plain one
+// shows, the highlight must too, or both would be seen at once.
+TEST_F(ImageAssets, HighlightedCaptionsCoverThePlainOnes) {
+  for (std::string dir : {"", "fr/", "gr/", "it/"}) {
+    Image plain = Strip(dir + "Options1.png", 295, 265, 1);
+    Image lit = Strip(dir + "Options2.png", 295, 44, 6);
+    Pixmap all = LockFramePixels(plain, 0);
+    for (int k = 0; k < 6; ++k) {
+      SCOPED_TRACE(dir + "Options2.png frame " + std::to_string(k));
+      Pixmap band = LockFramePixels(lit, k);
+      int uncovered = 0, inked = 0;
+      for (int y = 0; y < 44; ++y)
+        for (int x = 0; x < 295; ++x) {
+          bool shown = (PixelAt(all, x, 44 * k + y) >> 24) >= 128;
+          inked += shown;
+          uncovered += shown && (PixelAt(band, x, y) >> 24) < 128;
+        }
+      EXPECT_GT(inked, 0);
+      EXPECT_EQ(uncovered, 0);
+    }
+  }
+}
+
+TEST_F(ImageAssets, PlayerTouchesWhatPlayExpects) {
+  Image player = Strip("Player.png", 48, 72, 130);
+  SetImageAnchor(player, 0, 24);
+  Image items = Strip("Items.png", 48, 48, 64);
+  Image xdoor = Strip("XDoor.png", 96, 96, 32);
+  Image doors = Strip("Doors.png", 48, 96, 30);
+  // Inside the open doorway: the body 24 px right of the door's edge, on its floor.
+  for (int frame : {0, 4, 5, 7}) {
+    SCOPED_TRACE("player frame " + std::to_string(frame) + " in the doorway");
+    EXPECT_TRUE(FramePixelsOverlap(player, 24, 48, frame, xdoor, 0, 0, 0));
+  }
+  // Standing on an item's floor at its cell or half a cell to either side.
+  for (int frame : {0, 4, 5, 7})
+    for (int dx : {-12, 0, 12}) {
+      SCOPED_TRACE("player frame " + std::to_string(frame) + " at item offset " + std::to_string(dx));
+      EXPECT_TRUE(FramePixelsOverlap(player, 100 + dx, 200, frame, items, 100, 200, 0));
+    }
+  // Walked into a block or a resting door: the leading edge 3 px into its
+  // column, the picture shifted 12 px ahead.
+  struct Push { const char* what; const Image* image; int frame; int column; };
+  const Push pushes[] = {{"block", &items, 63, 0}, {"sliding door, right column", &doors, 0, 24},
+                         {"sliding door, left column", &doors, 3, 0}, {"one-way door, right column", &doors, 12, 24},
+                         {"one-way door, left column", &doors, 15, 0}, {"tall door", &doors, 11, 0}};
+  for (const Push& p : pushes)
+    for (int stance : {4, 5, 6, 7, 0, 1, 2, 3}) {
+      bool right = stance >= 4;
+      int wall = 240 + p.column;   // the solid column's left edge
+      int x = right ? wall - 45 + 12 : wall + 24 - 3 - 12;
+      SCOPED_TRACE(std::string(p.what) + ", stance " + std::to_string(stance));
+      EXPECT_TRUE(FramePixelsOverlap(player, x, 96, stance, *p.image, 240, 96, p.frame));
+    }
+}
+
+TEST_F(ImageAssets, WeaponsAndPointerHitWhatTheyCover) {
+  Image items = Strip("Items.png", 48, 48, 64);
+  Image enemies = Strip("Enemies.png", 48, 48, 30);
+  Image statues = Strip("Status.png", 96, 96, 24);
+  for (int weapon : {56, 57, 58, 59, 60, 61})
+    for (int enemy : {0, 2, 4, 6, 8, 10, 12, 14, 15, 16, 17, 18, 22, 24, 26}) {
+      SCOPED_TRACE("weapon " + std::to_string(weapon) + " on enemy " + std::to_string(enemy));
+      EXPECT_TRUE(FramePixelsOverlap(items, 300, 120, weapon, enemies, 300, 120, enemy));
+    }
+  // The pointer's tip on the corner of a cell the object covers deletes it.
+  struct Probe { const char* what; const Image* image; int frame; int cornerX, cornerY; };
+  std::vector<Probe> probes;
+  for (int kind = 0; kind < 7; ++kind) probes.push_back({"item", &items, kind * 8, 24, 24});
+  for (int enemy : {14, 22, 24, 26}) probes.push_back({"enemy", &enemies, enemy, 24, 24});
+  for (int enemy : {22, 24, 26}) probes.push_back({"enemy, upper cell", &enemies, enemy, 24, 0});
+  for (int statue : {0, 1}) {
+    probes.push_back({"statue", &statues, statue, 48, 48});
+    probes.push_back({"statue, upper cell", &statues, statue, 48, 24});
+  }
+  for (const Probe& p : probes) {
+    SCOPED_TRACE(std::string(p.what) + " frame " + std::to_string(p.frame));
+    EXPECT_TRUE(FramePixelsOverlap(items, 480 + p.cornerX, 240 + p.cornerY, 62, *p.image, 480, 240, p.frame));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,328 @@
+// The level file: what a load puts in place, in play and in the editor, and
+// every bad file refused the way a missing one is, with the running level
+// left as it was.
+#include "game/level_file.h"
+#include "game/level_flow.h"
+#include "game/level_format.h"
+#include "game/records.h"
+#include "game/settings.h"
+#include "game/startup.h"
+#include "game/states.h"
+#include "test_support.h"
+
+#include <sys/stat.h>
+
+#include <functional>
+
+namespace {
+
+LevelData OneRoom() {
+  LevelData level;
+  level.rooms = {{0, 0}};
+  return level;
+}
+
+// One room with one record of every group, so that every field of the
+// layout is present: 814 bytes.
+LevelData EveryGroup() {
+  LevelData level = OneRoom();
+  level.Tile(0, 0, 0, 23) = 1;
+  level.enemies = {{5, 3, EnemyWalker, 22, 0, 0}};
+  level.traps = {{4, 2, TrapWallBuilder, 23, 6, 0, 0}};
+  level.items = {{7, 8, ItemGold, 48, 0, 0}};
+  level.player = {3, 20, 0, 0};
+  level.exitDoor = {10, 10, 1, 0, 0};
+  level.brickStyle = 2;
+  level.backStyle = 5;
+  level.statues = {{12, 4, 1, 0, 0}};
+  return level;
+}
+
+class LevelFileTest : public PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    CreateRecordLists();
+    CreateSingleRecords();
+    BaseDir = folder.Path() + "/";
+    Lang[58] = "LEVEL LOADED";
+    Lang[59] = "CANNOT OPEN LEVEL";
+    InEditor = 0;
+    LevelSource = LevelSourceStandard;
+    TutorialMode = 0;
+    Game->State = GameStateStartLevel;
+  }
+
+  void Write(const std::string& path, const LevelData& level) { folder.Write(path, LevelBytes(level)); }
+
+  // A level in memory that a refused load must leave exactly as it is.
+  void LoadKnownLevel() {
+    LevelData known = EveryGroup();
+    known.rooms.push_back({2, 1});
+    known.Tile(2, 1, 4, 4) = 2;
+    known.player = {6, 7, 2, 1};
+    known.enemies.push_back({1, 1, EnemyHopper, 14, 2, 1});
+    Write("Levels/Known", known);
+    ASSERT_TRUE(LoadLevel("Known"));
+    LevelMap.Set(196, 146, 5);   // a spare cell, to see that nothing was cleared
+  }
+
+  void ExpectKnownLevelUntouched() {
+    EXPECT_EQ(EditorMessage, Lang[59]);
+    EXPECT_EQ(CurrentLevelName, "");
+    EXPECT_EQ(LevelMap(2 * 32 + 4, 24 + 4), 2);
+    EXPECT_EQ(LevelMap(196, 146), 5);
+    EXPECT_EQ(RoomCount, 2);
+    EXPECT_EQ(RoomUsed[2][1], 1);
+    EXPECT_EQ(EnemyList->Count(), 2);
+    EXPECT_EQ(EnemyCount, 2);
+    EXPECT_EQ(TrapList->Count(), 1);
+    EXPECT_EQ(ItemList->Count(), 1);
+    EXPECT_EQ(StatueList->Count(), 1);
+    EXPECT_EQ(CurrentRoomX, 2);
+    EXPECT_EQ(Player->X, 6 * 24);
+    EXPECT_EQ(BackStyle, 5);
+  }
+};
+
+TEST(LevelFormat, WriterAndReaderAgree) {
+  EXPECT_EQ(LevelBytes(OneRoom()).size(), 790u);
+  const Bytes bytes = LevelBytes(EveryGroup());
+  ASSERT_EQ(bytes.size(), 814u);
+  const auto parsed = ParseLevelBytes(bytes);
+  ASSERT_TRUE(parsed);
+  EXPECT_EQ(LevelBytes(*parsed), bytes);
+}
+
+struct LoadCase {
+  const char* name;
+  int inEditor;
+  std::function<Bytes()> file;
+  std::function<void()> expect;
+};
+
+TEST_F(LevelFileTest, WhatALoadPutsInPlace) {
+  auto bytesOf = [](LevelData level) { return [level] { return LevelBytes(level); }; };
+  LevelData enemyLevel = OneRoom();
+  enemyLevel.rooms.push_back({2, 1});
+  enemyLevel.enemies = {{5, 3, EnemyWalker, 22, 2, 1}};
+  LevelData trapLevel = OneRoom();
+  trapLevel.traps = {{3, 10, TrapWallBuilder, 23, 4, 0, 0}, {6, 10, TrapVanishingLadder, 26, 4, 0, 0}};
+  LevelData playerLevel = OneRoom();
+  playerLevel.player = {3, 20, 0, 0};
+  LevelData doorLevel = OneRoom();
+  doorLevel.exitDoor = {1, 2, 12, 0, 0};
+
+  // Rooms (3, 0) then (0, 0): the first block belongs to (0, 0).
+  const auto roomsOutOfOrder = [] {
+    Bytes b = {4, 7, 9, 1, 2, 3, 0, 0, 0};
+    b.insert(b.end(), 768, 7);
+    b.insert(b.end(), 768, 9);
+    const Bytes tail(15, 0);   // no records, player, door, styles, no statues
+    b.insert(b.end(), tail.begin(), tail.end());
+    return b;
+  };
+  const auto roomTwice = [] {
+    Bytes b = LevelBytes(OneRoom());
+    b[4] = 2;
+    b.insert(b.begin() + 7, {0, 0});
+    return b;
+  };
+  const auto otherSignature = [] {
+    Bytes b = LevelBytes(OneRoom());
+    b[0] = 1, b[1] = 2, b[2] = 3, b[3] = 15;
+    return b;
+  };
+
+  const std::vector<LoadCase> cases = {
+      {"one room, nothing else", 0, bytesOf(OneRoom()), [] { EXPECT_EQ(RoomCount, 1); }},
+      {"signature 1 2 3 15", 0, otherSignature, [] { EXPECT_EQ(RoomUsed[0][0], 1); }},
+      {"rooms listed out of order", 0, roomsOutOfOrder,
+       [] {
+         EXPECT_EQ(LevelMap(0, 0), 7);
+         EXPECT_EQ(LevelMap(3 * 32 + 31, 23), 9);
+         EXPECT_EQ(RoomCount, 2);
+       }},
+      {"a room listed twice is one room", 0, roomTwice,
+       [] {
+         EXPECT_EQ(RoomCount, 1);
+         EXPECT_EQ(RoomUsed[0][0], 1);
+       }},
+      {"enemy in play", 0, bytesOf(enemyLevel),
+       [] {
+         const auto e = EnemyList->First();
+         EXPECT_EQ(e->x, 1656);
+         EXPECT_EQ(e->y, 648);
+         EXPECT_EQ(e->CoffineX, 120);
+         EXPECT_EQ(e->CoffineY, 48);
+         EXPECT_EQ(e->RoomX, 2);
+         EXPECT_EQ(e->RoomY, 1);
+         EXPECT_EQ(e->ID, 1);
+       }},
+      {"enemy in the editor", 1, bytesOf(enemyLevel),
+       [] {
+         const auto e = EnemyList->First();
+         EXPECT_EQ(e->x, 5);
+         EXPECT_EQ(e->y, 3);
+         EXPECT_EQ(e->CoffineX, 120);
+         EXPECT_EQ(e->CoffineY, 48);
+       }},
+      {"wall builder moves down in play only", 0, bytesOf(trapLevel),
+       [] {
+         EXPECT_EQ(TrapList->First()->Y, 14);
+         EXPECT_EQ(TrapList->Last()->Y, 10);
+       }},
+      {"wall builder in the editor", 1, bytesOf(trapLevel), [] { EXPECT_EQ(TrapList->First()->Y, 10); }},
+      {"player start in play", 0, bytesOf(playerLevel),
+       [] {
+         EXPECT_EQ(Player->X, 72);
+         EXPECT_EQ(Player->Y, 480);
+         EXPECT_EQ(StartX, 72);
+         EXPECT_EQ(StartY, 480);
+         EXPECT_EQ(Player->Exist, 1);
+         EXPECT_EQ(Player->Frame, 6);
+       }},
+      {"player start in the editor", 1, bytesOf(playerLevel),
+       [] {
+         EXPECT_EQ(Player->X, 3);
+         EXPECT_EQ(Player->Y, 20);
+         EXPECT_EQ(Player->Exist, 1);
+       }},
+      {"exit door counts its gold", 0, bytesOf(doorLevel),
+       [] {
+         EXPECT_EQ(GoldCount, 12);
+         EXPECT_EQ(ExitDoor->State, DoorClosed);
+       }},
+  };
+  for (const LoadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    LevelMap.Set(196, 146, 5);   // a spare cell is cleared by every load
+    InEditor = c.inEditor;
+    folder.Write("Levels/Case", c.file());
+    ASSERT_TRUE(LoadLevel("Case"));
+    EXPECT_EQ(EditorMessage, Lang[58]);
+    EXPECT_EQ(CurrentLevelName, "Case");
+    EXPECT_EQ(LevelMap(196, 146), 0);
+    c.expect();
+  }
+}
+
+TEST_F(LevelFileTest, LoadReplacesThePreviousRecords) {
+  LoadKnownLevel();
+  Write("Levels/Plain", OneRoom());
+  ASSERT_TRUE(LoadLevel("Plain"));
+  EXPECT_EQ(EnemyList->Count() + TrapList->Count() + ItemList->Count() + StatueList->Count(), 0);
+  EXPECT_EQ(RoomUsed[2][1], 0);
+  EXPECT_EQ(LevelMap(2 * 32 + 4, 24 + 4), 0);
+}
+
+TEST_F(LevelFileTest, FolderFollowsWhoLoads) {
+  struct FolderCase {
+    const char* name;
+    int state, source, tutorial;
+    const char* expectedFolder;
+  };
+  LevelData inLevels = OneRoom(), inPlayerLevels = OneRoom();
+  inLevels.backStyle = 1;
+  inPlayerLevels.backStyle = 2;
+  Write("Levels/Mine", inLevels);
+  Write("PlayerLevels/Mine", inPlayerLevels);
+  for (const FolderCase& c : std::vector<FolderCase>{
+           {"standard level", GameStateStartLevel, LevelSourceStandard, 0, "Levels"},
+           {"lesson", GameStateStartLevel, LevelSourcePlayer, 1, "Levels"},
+           {"test level", GameStateStartLevel, LevelSourcePlayer, 0, "PlayerLevels"},
+           {"editor", GameStateEditor, LevelSourceStandard, 0, "PlayerLevels"}}) {
+    SCOPED_TRACE(c.name);
+    Game->State = c.state;
+    LevelSource = c.source;
+    TutorialMode = c.tutorial;
+    ASSERT_TRUE(LoadLevel("/elsewhere/other\\Mine"));
+    EXPECT_EQ(LevelFileName, "Mine");
+    EXPECT_EQ(BackStyle, std::string(c.expectedFolder) == "Levels" ? 1 : 2);
+    EXPECT_EQ(WorkingFolder(), folder.Path() + "/" + c.expectedFolder);
+  }
+}
+
+TEST_F(LevelFileTest, EveryBadFileIsRefusedWithTheLevelUntouched) {
+  const Bytes good = LevelBytes(EveryGroup());
+  struct BadCase {
+    std::string name;
+    Bytes bytes;
+  };
+  std::vector<BadCase> cases;
+  for (std::size_t length = 0; length < good.size(); ++length)
+    cases.push_back({"cut to " + std::to_string(length) + " bytes", Bytes(good.begin(), good.begin() + length)});
+  Bytes tooLong = good;
+  tooLong.push_back(0);
+  cases.push_back({"one byte too many", tooLong});
+
+  // Offsets in the 814-byte layout of EveryGroup.
+  const std::vector<std::pair<const char*, std::pair<int, int>>> fields = {
+      {"signature sum 22", {3, 2}},     {"no rooms", {4, 0}},            {"room column 6", {5, 6}},
+      {"room row 255", {6, 255}},        {"enemy x 32", {776, 32}},       {"enemy y 24", {777, 24}},
+      {"enemy kind 4", {778, 4}},        {"enemy frame 29", {779, 29}},   {"enemy in no room", {780, 1}},
+      {"trap x 32", {783, 32}},          {"trap kind 8", {785, 8}},       {"a door's frame", {785, 4}},
+      {"trap past the map", {787, 200}}, {"trap in no room", {789, 1}},   {"item kind 7", {793, 7}},
+      {"item frame 49", {794, 49}},      {"player x 32", {797, 32}},      {"player room 6", {799, 6}},
+      {"door gold 17", {803, 17}},       {"door row 24", {802, 24}},      {"door room 6", {805, 6}},
+      {"brick style 6", {806, 6}},       {"background 12", {807, 12}},    {"statue frame 2", {811, 2}},
+      {"statue in no room", {812, 1}},
+  };
+  for (const auto& [name, change] : fields) {
+    Bytes b = good;
+    b[change.first] = std::uint8_t(change.second);
+    cases.push_back({name, b});
+  }
+
+  LoadKnownLevel();
+  for (const BadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    folder.Write("Levels/Bad", c.bytes);
+    bool loaded = true;
+    EXPECT_NO_THROW(loaded = LoadLevel("Bad"));
+    EXPECT_FALSE(loaded);
+    ExpectKnownLevelUntouched();
+  }
+}
+
+TEST_F(LevelFileTest, UnopenableFilesAreRefused) {
+  Write("Levels/ReadOnly", EveryGroup());
+  chmod(folder.File("Levels/ReadOnly").c_str(), 0444);
+  folder.Write("Levels/Folder/inside", Bytes{1});
+  LoadKnownLevel();
+  for (const char* name : {"Missing", "ReadOnly", "Folder", ""}) {
+    SCOPED_TRACE(name);
+    bool loaded = true;
+    EXPECT_NO_THROW(loaded = LoadLevel(name));
+    EXPECT_FALSE(loaded);
+    ExpectKnownLevelUntouched();
+  }
+}
+
+// Every level shipped with the game loads, and its door counts exactly its gold.
+TEST(ShippedLevels, LoadAndCanBeFinished) {
+  for (const char* name : {"Level 1", "Level 2", "Level 3", "Tut1"}) {
+    SCOPED_TRACE(name);
+    std::string why;
+    const auto level = ParseLevelBytes(ReadBytes(std::string(QV_SOURCE_DIR) + "/assets/Levels/" + name), &why);
+    ASSERT_TRUE(level) << why;
+    int gold = 0;
+    for (const LevelItem& item : level->items) gold += item.kind == ItemGold ? 1 : 0;
+    EXPECT_GE(gold, 1);
+    EXPECT_EQ(level->exitDoor.frame, gold);
+  }
+}
+
+TEST(LevelMapAccess, OutsideTheMapReadsEmptyAndIgnoresWrites) {
+  LevelMap.Clear();
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{-1, 0}, {0, -1}, {197, 0}, {0, 147}, {9000, 9000}}) {
+    SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+    LevelMap.Set(x, y, 2);
+    EXPECT_EQ(LevelMap(x, y), 0);
+  }
+  LevelMap.Set(196, 146, 3);
+  EXPECT_EQ(LevelMap(196, 146), 3);
+  LevelMap.Clear();
+}
+
+}  // namespace

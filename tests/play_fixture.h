@@ -1,0 +1,89 @@
+// A room ready to be played on the headless backend: the game's pictures and
+// sounds loaded, the play view set, one level of 6 x 6 rooms with nothing in
+// it, the player in room (0, 0) and the per-level counters at their start.
+// Tests add tiles and records and then run the world, the scene or frames.
+#pragma once
+#include "game/level_file.h"
+#include "game/level_flow.h"
+#include "game/music.h"
+#include "game/play_counters.h"
+#include "game/records.h"
+#include "game/recording.h"
+#include "game/resources.h"
+#include "game/scene.h"
+#include "game/settings.h"
+#include "game/startup.h"
+#include "game/states.h"
+#include "game/text.h"
+#include "game_support.h"
+#include "test_support.h"
+
+#include <memory>
+
+class PlayTest : public PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    FreshGame();
+    LoadFontImage();
+    MeasureGlyphWidths();
+    LoadMenuImages();
+    LoadLogoResources();
+    for (int k = 0; k < ProgressBarSteps; ++k) LoadProgressBarStep(k);
+    FillConstantTables();
+    SetImageAnchor(PlayerImage, 0, 24);
+    OpenScreen(800, 600, 0, 60);
+    SetClipRect(16, 0, 768, 600);
+    SetDrawOffset(16, 0);
+    ResetSceneState();
+    BaseDir = folder.Path() + "/";
+    LevelDir = folder.Path() + "/PlayerLevels/";
+    MakeFolder(LevelDir);
+    DelayTime = 0;
+    FreshLevel();
+  }
+
+ public:
+  // An empty level of one room, the player standing in it at (240, 240).
+  static void FreshLevel() {
+    CreateRecordLists();
+    CreateSingleRecords();
+    ResetSceneState();
+    ClearScreen();
+    SetDrawColour(255, 255, 255);
+    LevelMap.Clear();
+    for (auto& column : RoomUsed) column.fill(0);
+    RoomUsed[0][0] = 1;
+    CurrentRoomX = CurrentRoomY = 0;
+    BrickStyle = BackStyle = 0;
+    TutorialMode = TutorialLesson = PlaybackMode = 0;
+    AllGold = AllGoldTimer = MinimapShown = 0;
+    SongName = "Song1.ogg";
+    Game->Stage = 1;
+    ResetActors();
+    Player->X = 240;
+    Player->Y = 240;
+    Player->XS = Player->YS = 3;
+    Recording = {};
+    LastLoadedPair = 0;
+  }
+
+  static std::shared_ptr<bbItems> AddItem(int kind, int x, int y, int roomX = 0, int roomY = 0) {
+    auto item = bbItems::New();
+    item->kind = kind;
+    item->frame = kind * 8;
+    item->X = x;
+    item->Y = y;
+    item->RoomX = roomX;
+    item->RoomY = roomY;
+    return item;
+  }
+
+  static void PlaceDoor(int x, int y, int goldLeft, int state) {
+    ExitDoor->x = x;
+    ExitDoor->y = y;
+    ExitDoor->roomx = ExitDoor->roomy = 0;
+    ExitDoor->Frame = goldLeft;
+    ExitDoor->State = state;
+  }
+};

@@ -1,0 +1,317 @@
+// Sounds, channels and the mixer on the headless backend. The fixtures are
+// tones encoded here with libvorbisenc and registered as built-in files.
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "platform/sound_mixer.h"
+
+#include <gtest/gtest.h>
+#include <vorbis/vorbisenc.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A sine tone of `seconds` at `rate` with `channels` channels, as Ogg Vorbis.
+std::vector<std::uint8_t> EncodeTone(int rate, int channels, double seconds, double amplitude) {
+  std::vector<std::uint8_t> bytes;
+  vorbis_info info;
+  vorbis_info_init(&info);
+  EXPECT_EQ(vorbis_encode_init_vbr(&info, channels, rate, 0.5f), 0);
+  vorbis_comment comment;
+  vorbis_comment_init(&comment);
+  vorbis_dsp_state dsp;
+  vorbis_analysis_init(&dsp, &info);
+  vorbis_block block;
+  vorbis_block_init(&dsp, &block);
+  ogg_stream_state stream;
+  ogg_stream_init(&stream, 7);
+  ogg_page page;
+  auto append = [&] {
+    bytes.insert(bytes.end(), page.header, page.header + page.header_len);
+    bytes.insert(bytes.end(), page.body, page.body + page.body_len);
+  };
+
+  ogg_packet header, commentHeader, codebooks;
+  vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codebooks);
+  ogg_stream_packetin(&stream, &header);
+  ogg_stream_packetin(&stream, &commentHeader);
+  ogg_stream_packetin(&stream, &codebooks);
+  while (ogg_stream_flush(&stream, &page)) append();
+
+  const int frames = static_cast<int>(std::lround(rate * seconds));
+  float** buffer = vorbis_analysis_buffer(&dsp, frames);
+  for (int i = 0; i < frames; ++i) {
+    const double value = amplitude * std::sin(2 * std::numbers::pi * 440.0 * i / rate);
+    for (int c = 0; c < channels; ++c) buffer[c][i] = static_cast<float>(value);
+  }
+  vorbis_analysis_wrote(&dsp, frames);
+  vorbis_analysis_wrote(&dsp, 0);
+  ogg_packet packet;
+  while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+    vorbis_analysis(&block, nullptr);
+    vorbis_bitrate_addblock(&block);
+    while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
+      ogg_stream_packetin(&stream, &packet);
+      while (ogg_stream_pageout(&stream, &page)) append();
+    }
+  }
+  while (ogg_stream_flush(&stream, &page)) append();
+
+  ogg_stream_clear(&stream);
+  vorbis_block_clear(&block);
+  vorbis_dsp_clear(&dsp);
+  vorbis_comment_clear(&comment);
+  vorbis_info_clear(&info);
+  return bytes;
+}
+
+constexpr int ShortToneFrames = 4410;   // 0.1 s at 22050 Hz, mono, as 44.1 kHz frames
+constexpr int LongToneFrames = 22050;   // 0.5 s at 44.1 kHz, stereo
+
+void RegisterFixtures() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  auto add = [](const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    RegisterEmbeddedFile(name, bytes.data(), bytes.size());
+  };
+  add("Test/Short.ogg", EncodeTone(22050, 1, 0.1, 0.5));
+  const auto longTone = EncodeTone(44100, 2, 0.5, 0.5);
+  add("Test/Long.ogg", longTone);
+  add("Test/Loud.ogg", EncodeTone(44100, 2, 0.5, 0.9));
+  add("Test/Text.ogg", std::vector<std::uint8_t>{'n', 'o', ' ', 's', 'o', 'u', 'n', 'd', '\n'});
+  add("Test/Empty.ogg", {});
+  add("Test/Truncated.ogg", std::vector<std::uint8_t>(longTone.begin(), longTone.begin() + 60));
+}
+
+class Sounds : public testing::Test {
+ protected:
+  void SetUp() override {
+    headless::Reset();
+    RegisterFixtures();
+    shortTone = LoadSoundClip("incbin::Test/Short.ogg", 0);
+    longTone = LoadSoundClip("incbin::Test/Long.ogg", 0);
+    song = LoadSoundClip("incbin::Test/Long.ogg", 1);
+    ASSERT_TRUE(shortTone && longTone && song);
+  }
+  void TearDown() override { ResetChannels(); }
+
+  // The next `frames` frames of the mix, interleaved stereo.
+  static std::vector<std::int16_t> Mixed(int frames) {
+    std::vector<std::int16_t> out(2 * static_cast<std::size_t>(frames));
+    MixAudio(out.data(), frames);
+    return out;
+  }
+
+  Sound shortTone, longTone, song;
+};
+
+enum class Op { Hold, Continue, Halt };
+
+TEST_F(Sounds, PauseResumeAndHaltReadBackThroughBusy) {
+  struct Case {
+    const char* name;
+    std::vector<Op> ops;
+    int busy;
+  };
+  const std::vector<Case> cases = {
+      {"just started", {}, 1},
+      {"held", {Op::Hold}, 0},
+      {"held, continued", {Op::Hold, Op::Continue}, 1},
+      {"held twice, continued once", {Op::Hold, Op::Hold, Op::Continue}, 1},
+      {"continued while playing", {Op::Continue}, 1},
+      {"halted", {Op::Halt}, 0},
+      {"halted, continued", {Op::Halt, Op::Continue}, 0},
+      {"held, halted, continued", {Op::Hold, Op::Halt, Op::Continue}, 0},
+  };
+  for (const Sound& sound : {longTone, song}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (sound == song ? " (looping)" : " (one-shot)"));
+      const Channel channel = StartSound(sound);
+      ASSERT_TRUE(channel);
+      for (Op op : c.ops) {
+        if (op == Op::Hold) HoldChannel(channel);
+        if (op == Op::Continue) ContinueChannel(channel);
+        if (op == Op::Halt) HaltChannel(channel);
+      }
+      EXPECT_EQ(ChannelBusy(channel), c.busy);
+      HaltChannel(channel);
+    }
+  }
+}
+
+TEST_F(Sounds, StaleHandlesNeverReachLaterChannels) {
+  struct Case {
+    const char* name;
+    void (*retire)(Channel);
+  };
+  const std::vector<Case> cases = {
+      {"halted", [](Channel c) { HaltChannel(c); }},
+      {"finished", [](Channel) { headless::AdvanceMs(200); }},
+      {"forgotten by a fresh run", [](Channel) { headless::Reset(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Channel old = StartSound(shortTone);
+    ASSERT_TRUE(old);
+    c.retire(old);
+    std::vector<Channel> later;
+    std::set<std::uint64_t> ids = {old.id};
+    for (int i = 0; i < 64; ++i) {
+      later.push_back(StartSound(song));
+      ASSERT_TRUE(later.back());
+      EXPECT_TRUE(ids.insert(later.back().id).second) << "id handed out twice";
+    }
+    EXPECT_EQ(ChannelBusy(old), 0);
+    HoldChannel(old);
+    HaltChannel(old);
+    for (const Channel& channel : later) EXPECT_EQ(ChannelBusy(channel), 1);
+    ResetChannels();
+  }
+}
+
+TEST_F(Sounds, LevelScalesTheMixAndIsClamped) {
+  const int frames = 2000;
+  const Channel reference = StartSound(longTone);
+  const auto full = Mixed(frames);
+  HaltChannel(reference);
+  ASSERT_GT(*std::max_element(full.begin(), full.end()), 10000);
+
+  struct Case {
+    double level;
+    int gain;   // in 1/32768
+  };
+  for (const Case& c : std::vector<Case>{{-0.1, 0},
+                                         {0.0, 0},
+                                         {0.5, 16384},
+                                         {1.0, 32768},
+                                         {1.3, 32768},
+                                         {std::numeric_limits<double>::quiet_NaN(), 0}}) {
+    SCOPED_TRACE(c.level);
+    const Channel channel = StartSound(longTone);
+    SetChannelLevel(channel, c.level);
+    const auto out = Mixed(frames);
+    for (std::size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i], (full[i] * c.gain) >> 15) << "sample " << i;
+    // A silenced channel still plays on.
+    EXPECT_EQ(ChannelBusy(channel), 1);
+    HaltChannel(channel);
+  }
+}
+
+TEST_F(Sounds, OneShotsEndAfterTheirLengthAndSongsLoop) {
+  struct Case {
+    const char* name;
+    Sound sound;
+    int frames;   // 44.1 kHz frames of one playing
+    bool loops;
+    bool heldFirst = false;   // held through a long wait before it plays: a held channel keeps its place
+  };
+  for (const Case& c : std::vector<Case>{{"mono 22050 Hz, converted", shortTone, ShortToneFrames, false},
+                                         {"stereo 44.1 kHz", longTone, LongToneFrames, false},
+                                         {"looping", song, LongToneFrames, true},
+                                         {"held, then continued", shortTone, ShortToneFrames, false, true}}) {
+    SCOPED_TRACE(c.name);
+    const Channel channel = StartSound(c.sound);
+    if (c.heldFirst) {
+      HoldChannel(channel);
+      AdvanceMixer(2 * c.frames);
+      ContinueChannel(channel);
+    }
+    AdvanceMixer(c.frames - 1);
+    EXPECT_EQ(ChannelBusy(channel), 1);
+    AdvanceMixer(1);
+    EXPECT_EQ(ChannelBusy(channel), c.loops ? 1 : 0);
+    AdvanceMixer(3 * c.frames);
+    EXPECT_EQ(ChannelBusy(channel), c.loops ? 1 : 0);
+    HaltChannel(channel);
+  }
+}
+
+TEST_F(Sounds, TheVirtualClockPlaysChannels) {
+  const Channel effect = StartSound(shortTone);
+  const Channel music = StartSound(song);
+  headless::AdvanceMs(90);
+  EXPECT_EQ(ChannelBusy(effect), 1);
+  headless::AdvanceMs(20);
+  EXPECT_EQ(ChannelBusy(effect), 0);
+  headless::AdvanceMs(2000);
+  EXPECT_EQ(ChannelBusy(music), 1);
+}
+
+TEST_F(Sounds, MonoAtHalfRateIsConvertedToStereoAtMixRate) {
+  StartSound(shortTone);
+  const auto out = Mixed(ShortToneFrames + 100);
+  int crossings = 0;
+  for (int i = 0; i < ShortToneFrames; ++i) {
+    ASSERT_EQ(out[2 * i], out[2 * i + 1]) << "frame " << i;
+    if (i > 0 && (out[2 * i - 2] < 0) != (out[2 * i] < 0)) ++crossings;
+  }
+  // 440 Hz for 0.1 s crosses zero 88 times; a wrong rate changes that.
+  EXPECT_NEAR(crossings, 88, 2);
+  for (int i = ShortToneFrames; i < ShortToneFrames + 100; ++i) EXPECT_EQ(out[2 * i], 0) << "frame " << i;
+}
+
+TEST_F(Sounds, ASongRepeatsWithoutAGapAlsoAfterSkippedTime) {
+  StartSound(longTone);
+  const auto once = Mixed(LongToneFrames);
+  ResetChannels();
+  struct Case {
+    const char* name;
+    int skipped;   // frames moved on without output before listening
+  };
+  for (const Case& c : std::vector<Case>{{"from the start", 0}, {"after a skip past the end", LongToneFrames + 777}}) {
+    SCOPED_TRACE(c.name);
+    const Channel channel = StartSound(song);
+    AdvanceMixer(c.skipped);
+    const auto out = Mixed(3 * LongToneFrames);
+    for (int i = 0; i < 3 * LongToneFrames; ++i) {
+      const int j = (i + c.skipped) % LongToneFrames;
+      ASSERT_EQ(out[2 * i], once[2 * j]) << "frame " << i;
+      ASSERT_EQ(out[2 * i + 1], once[2 * j + 1]) << "frame " << i;
+    }
+    EXPECT_EQ(ChannelBusy(channel), 1);
+    HaltChannel(channel);
+  }
+}
+
+TEST_F(Sounds, TheMixSaturatesInsteadOfWrapping) {
+  const Sound loud = LoadSoundClip("incbin::Test/Loud.ogg", 0);
+  StartSound(loud);
+  const auto one = Mixed(2000);
+  ResetChannels();
+  for (int i = 0; i < 4; ++i) StartSound(loud);
+  const auto four = Mixed(2000);
+  ASSERT_EQ(*std::max_element(four.begin(), four.end()), 32767);
+  ASSERT_EQ(*std::min_element(four.begin(), four.end()), -32768);
+  for (std::size_t i = 0; i < one.size(); ++i)
+    ASSERT_EQ(four[i], std::clamp(4 * one[i], -32768, 32767)) << "sample " << i;
+}
+
+TEST_F(Sounds, NoneIsHarmlessAndBadFilesGiveNone) {
+  for (const char* path : {"incbin::Test/Text.ogg", "incbin::Test/Empty.ogg", "incbin::Test/Truncated.ogg",
+                           "incbin::Test/Missing.ogg", "no such folder/none.ogg"}) {
+    for (int loop : {0, 1}) {
+      SCOPED_TRACE(std::string(path) + " loop " + std::to_string(loop));
+      EXPECT_FALSE(LoadSoundClip(path, loop));
+    }
+  }
+  EXPECT_FALSE(StartSound(nullptr));
+  const Channel none;
+  const Channel playing = StartSound(longTone);
+  HoldChannel(none);
+  ContinueChannel(none);
+  SetChannelLevel(none, 0.5);
+  HaltChannel(none);
+  EXPECT_EQ(ChannelBusy(none), 0);
+  EXPECT_EQ(ChannelBusy(playing), 1);
+  const auto out = Mixed(100);
+  EXPECT_NE(out, std::vector<std::int16_t>(200, 0));
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# The SDL backend in a real window on a virtual X display. The probe program
+# shows four coloured quadrants and exits with a code that names the key or
+# click it received. Checked here: the key codes, the picture in the window,
+# that presents are paced, and in full screen the letterboxed picture and the
+# pointer mapped between window and picture coordinates both ways.
+# Usage: sdl_probe.sh BUILD_FOLDER
+set -euo pipefail
+
+build=$(cd "${1:?usage: sdl_probe.sh BUILD_FOLDER}" && pwd)
+probe=$build/tests/sdl_probe
+work=$(mktemp -d)
+probe_pid=""
+# shellcheck source=lib/xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"
+
+cleanup() {
+  if [[ -n $probe_pid ]]; then kill "$probe_pid" 2>/dev/null || true; fi
+  stop_xvfb
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+on_fail() {
+  for f in "$work"/probe.out "$work"/probe.err; do
+    if [[ -s $f ]]; then echo "--- $(basename "$f")" >&2; grep -v '^ALSA lib' "$f" >&2 || true; fi
+  done
+}
+
+# Waits until the probe prints the line $1.
+await_line() {
+  for _ in $(seq 150); do
+    if grep -qx "$1" "$work/probe.out"; then return 0; fi
+    kill -0 "$probe_pid" 2>/dev/null || fail "the probe ended before it printed '$1'"
+    sleep 0.1
+  done
+  fail "the probe did not print '$1'"
+}
+
+# Starts the probe (no argument, or "fullscreen") and sets `window` to the id
+# of its window, once it has shown its first picture (SDL may replace the
+# window it first made while it sets up the renderer).
+start_probe() {
+  "$probe" "$@" >"$work/probe.out" 2>"$work/probe.err" &
+  probe_pid=$!
+  await_line shown
+  window=$(await_window '^Quorvex probe$')
+}
+
+# Waits until the probe has run its first second.
+await_ready() { await_line ready; }
+
+# Waits for the probe to end and checks its exit code.
+expect_exit() {
+  local want=$1 code=0
+  wait "$probe_pid" || code=$?
+  probe_pid=""
+  [[ $code == "$want" ]] || fail "the probe exited with $code, expected $want"
+}
+
+# A 60 Hz window lets through at most about 61 presents in its first second.
+expect_paced() {
+  local presents
+  presents=$(sed -n 's/^presents in the first second: //p' "$work/probe.out")
+  [[ -n $presents && $presents -le 62 ]] || fail "presents in the first second: '$presents', expected at most 62"
+}
+
+send_key() {
+  timeout 10 xdotool windowfocus --sync "$window" || fail "cannot focus the probe's window"
+  xdotool key "$1"
+}
+
+[[ -x $probe ]] || fail "no probe program at $probe"
+# In a sanitizer build, the display libraries (D-Bus, the GL drivers SDL loads
+# and unloads) keep allocations past exit that the leak check would count;
+# every other check of the sanitizers stays on.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+start_xvfb
+
+echo "window: picture, pacing and the A key"
+start_probe
+await_ready
+expect_paced
+xwd -silent -id "$window" | convert xwd:- "png:$work/window.png"
+expect_pixels "$work/window.png" \
+  "200,150=255,0,0" "600,150=0,255,0" "200,450=0,0,255" "600,450=255,255,0" \
+  "0,0=255,0,0" "399,299=255,0,0" "400,300=255,255,0" "799,599=255,255,0"
+send_key a
+expect_exit 10
+
+echo "window: Space and Esc"
+start_probe
+await_ready
+send_key space
+expect_exit 11
+start_probe
+await_ready
+send_key Escape
+expect_exit 12
+
+echo "window: a click at window pixel (123, 456)"
+start_probe
+await_ready
+xdotool mousemove --window "$window" 123 456 click 1
+expect_exit 13
+grep -qx "click 123 456" "$work/probe.out" || fail "the click was not reported at (123, 456)"
+
+echo "full screen: letterboxed picture and pointer mapping"
+start_probe fullscreen
+# Xvfb has no window manager to honour the full-screen request, so the
+# script gives the window the whole screen as a window manager would.
+give_whole_screen '^Quorvex probe$'
+await_ready
+expect_paced
+# 800x600 scaled by 1.6 is 1280x960: black bands of 32 rows above and below.
+import -window root "$work/screen.png"
+expect_pixels "$work/screen.png" \
+  "320,272=255,0,0" "960,272=0,255,0" "320,752=0,0,255" "1200,900=255,255,0" \
+  "0,31=0,0,0" "0,32=255,0,0" "1279,991=255,255,0" "1279,992=0,0,0" "640,1008=0,0,0"
+# The probe placed the pointer at picture pixel (200, 150): window (320, 272).
+location=$(xdotool getmouselocation)
+[[ $location == "x:320 y:272 "* ]] || fail "the placed pointer is at '$location', expected x:320 y:272"
+# Screen (640, 512) is picture (400, 300).
+xdotool mousemove 640 512 click 1
+expect_exit 13
+grep -qx "click 400 300" "$work/probe.out" || fail "the click was not mapped to (400, 300)"
+
+echo "all SDL probe checks passed"
