@@ -50,9 +50,10 @@ void EndJump() {
   }
   JumpTick = 0;
   Player->Y = Player->Y / Cell * Cell;
-  // A jump one frame longer than its recorded run would eat the next code's
-  // first frame; the playback skips a frame of the run instead.
-  if (PlaybackMode == 1 && (Recording[0][RecordIndex] == InputJumpLeft || Recording[0][RecordIndex] == InputJumpRight) &&
+  // A side jump played back from a run of 37 frames ends here: the run's
+  // last frame is counted now, so the next code starts with the landing.
+  const int code = Recording[0][RecordIndex];
+  if (PlaybackMode == 1 && (code == InputJumpLeft || code == InputJumpRight) &&
       Recording[1][RecordIndex] == SkippedJumpRun)
     RunLength += 1;
 }
@@ -77,7 +78,8 @@ Passage PassageFor(int action) {
 // A sliding door that has moved on becomes solid in the column it now
 // stands in: the rows that were emptied when the passage began.
 void CloseDoorColumn(const bbTraps& door, int column) {
-  for (int y = door.Y; y <= door.Y + door.Height - 2; ++y) LevelMap.Set(door.Roomx * 32 + column, door.Roomy * 24 + y, 1);
+  for (int y = door.Y; y <= door.Y + door.Height - 2; ++y)
+    LevelMap.Set(door.Roomx * 32 + column, door.Roomy * 24 + y, 1);
 }
 
 void EndPassage(bbTraps& door, int action) {
@@ -120,7 +122,8 @@ void JumpStep() {
     if (JumpDirection == FacingRight && !IsBlocking(TileRightBottom) && !IsBlocking(TileRightMiddle))
       Player->X += TableStep(JumpStepsX, t);
     // The rise passes into the cells above the head; the descent stops on floor.
-    if (t < FirstFallingStep || (!IsBlocking(TileMidFeet) && !IsBlocking(TileInLeftFeet) && !IsBlocking(TileInRightFeet)))
+    const bool floorBelow = IsBlocking(TileMidFeet) || IsBlocking(TileInLeftFeet) || IsBlocking(TileInRightFeet);
+    if (t < FirstFallingStep || !floorBelow)
       Player->Y += TableStep(JumpStepsY, t);
     JumpTick = t + 1;
     Player->FrameRate = 0;

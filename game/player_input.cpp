@@ -42,8 +42,6 @@ int ContactOffsetX = 0;
 namespace {
 
 constexpr int Cell = 24;
-constexpr int RoomRightLimit = 760;    // X beyond this has left the room to the right
-constexpr int RoomBottomLimit = 575;   // Y beyond this has left the room downwards
 constexpr int FallMinX = 4;            // a walk starts a fall only between these X
 constexpr int FallMaxX = 766;
 

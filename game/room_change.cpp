@@ -17,8 +17,6 @@ constexpr int EnterFromRight = 760;    // X after leaving to the left
 constexpr int EnterFromLeft = 4;       // X after leaving to the right
 constexpr int EnterFromBelow = 571;    // Y after leaving upwards
 constexpr int EnterFromAbove = 4;      // Y after leaving downwards
-constexpr int RoomRightLimit = 760;
-constexpr int RoomBottomLimit = 575;
 
 bool RoomExists(int x, int y) { return x >= 0 && x < Rooms && y >= 0 && y < Rooms && RoomUsed[x][y] != 0; }
 
@@ -35,25 +33,29 @@ int NextRoom(int current, int step, bool (*exists)(int)) {
 bool ColumnExists(int x) { return RoomExists(x, CurrentRoomY); }
 bool RowExists(int y) { return RoomExists(CurrentRoomX, y); }
 
+int WayKey(int way) {
+  switch (way) {
+    case InputLeft: return VkLeft;
+    case InputRight: return VkRight;
+    case InputUp: return VkUp;
+    default: return VkDown;
+  }
+}
+
+bool PadPointsWay(int way) {
+  if (Controls != ControlsJoystick) return false;
+  switch (way) {
+    case InputLeft: return PadDirectionX(0) < 0;
+    case InputRight: return PadDirectionX(0) > 0;
+    case InputUp: return PadDirectionY(0) < 0;
+    default: return PadDirectionY(0) > 0;
+  }
+}
+
 }  // namespace
 
 bool PlayerMovingWay(int way) {
-  switch (way) {
-    case InputLeft:
-      if (KeyHeld(VkLeft) || (Controls == ControlsJoystick && PadDirectionX(0) < 0)) return true;
-      break;
-    case InputRight:
-      if (KeyHeld(VkRight) || (Controls == ControlsJoystick && PadDirectionX(0) > 0)) return true;
-      break;
-    case InputUp:
-      if (KeyHeld(VkUp) || (Controls == ControlsJoystick && PadDirectionY(0) < 0)) return true;
-      break;
-    case InputDown:
-      if (KeyHeld(VkDown) || (Controls == ControlsJoystick && PadDirectionY(0) > 0)) return true;
-      break;
-    default: return false;
-  }
-  return PlaybackMode == 1 && Recording[0][RecordIndex] == way;
+  return KeyHeld(WayKey(way)) || PadPointsWay(way) || (PlaybackMode == 1 && Recording[0][RecordIndex] == way);
 }
 
 void ChangePlayerRoom() {

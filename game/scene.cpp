@@ -4,7 +4,6 @@
 #include "game/level_file.h"
 #include "game/records.h"
 #include "game/resources.h"
-#include "game/selection.h"
 #include "game/text.h"
 #include "platform/platform.h"
 

@@ -66,14 +66,6 @@ void DrawGridBackground() {
 
 }  // namespace
 
-void TileInWhite(const Image& image, int x, int y, int frame) {
-  int r, g, b;
-  GetDrawColour(r, g, b);
-  SetDrawColour(255, 255, 255);
-  TileFrame(image, x, y, frame);
-  SetDrawColour(r, g, b);
-}
-
 int ButtonIndexAt(int px, int py) { return (px - GridLeft) / ButtonSize + ((py - GridTop) / ButtonSize) * 10; }
 
 void LevelSelectScreen() {

@@ -14,7 +14,3 @@ void TutorialSelectScreen();
 // (10, 40), 75 pixels apart. A pointer left of or above the grid counts as
 // the first column or row.
 int ButtonIndexAt(int px, int py);
-
-// Tiles a frame over the clip in white, the drawing colour kept (the
-// background of the selection screens and of the ending).
-void TileInWhite(const Image& image, int x, int y, int frame);

@@ -24,12 +24,27 @@ int FixedFrame(unsigned char c) {
 
 }  // namespace
 
-void DrawInWhite(const Image& image, int x, int y, int frame) {
+namespace {
+
+// Pictures are drawn in white so that they show their own colours; the
+// colour that rectangles and lines rely on is put back afterwards.
+template <typename Draw>
+void InWhite(Draw draw) {
   int r, g, b;
   GetDrawColour(r, g, b);
   SetDrawColour(255, 255, 255);
-  DrawFrame(image, x, y, frame);
+  draw();
   SetDrawColour(r, g, b);
+}
+
+}  // namespace
+
+void DrawInWhite(const Image& image, int x, int y, int frame) {
+  InWhite([&] { DrawFrame(image, x, y, frame); });
+}
+
+void TileInWhite(const Image& image, int x, int y, int frame) {
+  InWhite([&] { TileFrame(image, x, y, frame); });
 }
 
 // The width is one more than the rightmost column holding a pixel that is not

@@ -39,6 +39,8 @@ int LegacyTextWidth(const std::string& text);
 
 // Draws a frame in white, the drawing colour saved and restored around it.
 void DrawInWhite(const Image& image, int x, int y, int frame);
+// Tiles a frame over the clip in white, the drawing colour kept likewise.
+void TileInWhite(const Image& image, int x, int y, int frame);
 
 // Letter case of the ASCII letters; other bytes stay as they are.
 std::string ToUpperCase(const std::string& text);

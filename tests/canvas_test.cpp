@@ -4,6 +4,7 @@
 #include "image_fixtures.h"
 #include "test_support.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -38,11 +39,15 @@ Pixels Snapshot() { return Pixels(CanvasPixels(), CanvasPixels() + CanvasWidth *
 // Compares the changed pixels with the union of the expected rectangles and
 // reports the first few differences.
 void ExpectChangedExactly(const Pixels& before, const std::vector<Rect>& expected) {
+  std::vector<bool> wanted(static_cast<std::size_t>(CanvasWidth) * CanvasHeight, false);
+  for (const Rect& r : expected)
+    for (int y = std::max(r.y, 0); y < std::min(r.y + r.h, CanvasHeight); ++y)
+      for (int x = std::max(r.x, 0); x < std::min(r.x + r.w, CanvasWidth); ++x)
+        wanted[static_cast<std::size_t>(y) * CanvasWidth + x] = true;
   int reported = 0;
   for (int y = 0; y < CanvasHeight && reported < 5; ++y)
     for (int x = 0; x < CanvasWidth && reported < 5; ++x) {
-      bool want = false;
-      for (const Rect& r : expected) want = want || r.Contains(x, y);
+      bool want = wanted[static_cast<std::size_t>(y) * CanvasWidth + x];
       bool changed = CanvasAt(x, y) != before[static_cast<std::size_t>(y) * CanvasWidth + x];
       if (want != changed) {
         ADD_FAILURE() << "pixel (" << x << ", " << y << ") " << (want ? "not drawn" : "drawn");

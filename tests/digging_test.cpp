@@ -106,6 +106,28 @@ TEST_F(DiggingTest, StagesOfADrill) {
   EXPECT_EQ(RunLength, 45) << "each of the 46 frames records the dig's code";
 }
 
+// Each tool sounds at the first frame of each pair it opens.
+TEST_F(DiggingTest, ToolSounds) {
+  struct Case {
+    int tool;
+    Sound* sound;
+    std::vector<int> frames;
+  };
+  for (const Case& c : std::vector<Case>{{ToolHammer, &HammerSound, {1}},
+                                         {ToolDrill, &DrillSound, {1, 46}},
+                                         {ToolPick, &PickSound, {1, 46}},
+                                         {ToolScoop, &ScoopSound, {1}}}) {
+    SCOPED_TRACE(c.tool);
+    FreshLevel();
+    Paint({"", "", "............SS", "............SS", "SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS",
+           "SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS"}, 8);
+    PlaceAt(243, 240, FacingRight);
+    Player->State = c.tool;
+    headless::Press(VkSpace);
+    EXPECT_EQ(FramesPlaying(c.sound, 100), c.frames);
+  }
+}
+
 // The crumbling picture over the opened cells, in the level's brick style.
 TEST_F(DiggingTest, PictureOverTheHole) {
   Paint({"", "", "", "", "SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS"}, 8);

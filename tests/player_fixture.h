@@ -80,6 +80,26 @@ class PlayerTest : public PlayTest {
     return n;
   }
 
+  // The frames (from 1) of the next `frames` in which `sound` started; the
+  // player's other sounds are silenced meanwhile.
+  static std::vector<int> FramesPlaying(Sound* sound, int frames) {
+    Sound* const effects[] = {&JumpSound, &HitFloorSound, &FallSound, &DrillSound, &HammerSound,
+                              &PickSound, &ScoopSound, &KilledSound, &ExitingSound, &CloseCofSound};
+    std::vector<Sound> kept;
+    for (Sound* effect : effects) {
+      kept.push_back(*effect);
+      if (effect != sound) *effect = Sound{};
+    }
+    std::vector<int> played;
+    for (int frame = 1; frame <= frames; ++frame) {
+      SoundChannel = Channel{};
+      Frames(1);
+      if (SoundChannel) played.push_back(frame);
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i) *effects[i] = kept[i];
+    return played;
+  }
+
   // Pixels that are not black in a rectangle of the room (screen x is 16 more).
   static int DrawnPixels(int x, int y, int w, int h) {
     int drawn = 0;

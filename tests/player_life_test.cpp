@@ -168,6 +168,23 @@ TEST_F(PlayerLifeTest, ExitRemovesEnemiesAndGivesRollerCellsBack) {
             std::vector<int>({3, 99, 0, 0}));
 }
 
+// The dying sequence sounds in its first frame, the exit in its second, and
+// a one-way door closes with a sound as its passage ends.
+TEST_F(PlayerLifeTest, SequenceSounds) {
+  Player->Action = ActionDie;
+  EXPECT_EQ(FramesPlaying(&KilledSound, DyingFrames), std::vector<int>({1}));
+  FreshLevel();
+  ExitDoor->FrameRate = 29;
+  Player->Action = ActionExit;
+  EXPECT_EQ(FramesPlaying(&ExitingSound, 100), std::vector<int>({2}));
+  FreshLevel();
+  auto door = bbTraps::New();
+  door->Kind = TrapOneWayDoorRight;
+  door->State = TrapMoving;
+  Player->Action = ActionPassDoorRight;
+  EXPECT_EQ(FramesPlaying(&CloseCofSound, 40), std::vector<int>({30}));
+}
+
 // An exit cut short leaves the door's counters; a level made ready puts them
 // back so the next exit runs from its first step.
 TEST_F(PlayerLifeTest, ResetPlayerExitClearsTheDoorCounters) {
@@ -195,6 +212,20 @@ TEST_F(PlayerLifeTest, StandingAndWalkingPhases) {
   Frames(9);
   EXPECT_EQ(Player->FrameCounter, 1);
   EXPECT_EQ(Player->Frame, 4);
+}
+
+// A pose past the picture strip (a tool in use on a ladder, after a pause)
+// draws nothing.
+TEST_F(PlayerLifeTest, PosePastTheStripDrawsNothing) {
+  Player->Direction = FacingLadder;
+  for (const auto& [frame, drawn] : std::vector<std::pair<int, bool>>{{129, true}, {130, false}, {-1, false}}) {
+    SCOPED_TRACE(frame);
+    ClearScreen();
+    Player->Frame = frame;
+    Player->FrameCounter = 0;
+    DrawPlayer();
+    EXPECT_EQ(DrawnPixels(Player->X, Player->Y - 24, 48, 72) > 0, drawn);
+  }
 }
 
 }  // namespace

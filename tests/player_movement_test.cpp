@@ -55,11 +55,12 @@ TEST_F(PlayerMovementTest, WalkingClimbingAndFalling) {
        FacingRight},
       {"Right and Down together move nothing", ladder, 336, 432, ActionFree, {VkRight, VkDown}, 20, 336, 432,
        FacingRight},
+      {"a step to X 3 over nothing starts no fall", {}, 6, Standing, ActionFree, {VkLeft}, 1, 3, Standing,
+       FacingLeft},
       {"off a ladder sideways into the air falls", ladder, 336, 360, ActionClimb, {VkRight}, 17, 387, 432,
        FacingRight},
-      {"up under a solid cell stands on the boundary", {"", "############", "..........Hh", "..........Hh", floor}, 240, 242,
-       ActionClimb, {VkUp}, 1,
-       240, Standing, FacingRight},
+      {"up under a solid cell stands on the boundary", {"", "############", "..........Hh", "..........Hh", floor},
+       240, 242, ActionClimb, {VkUp}, 1, 240, Standing, FacingRight},
       {"a fall lands on the ladder's top cells", ladder, 336, 96, ActionFall, {}, 0, 336, Standing, FacingRight},
       {"a fall from between rows lands on the boundary", {"", "", "", "", floor}, 240, 100, ActionFall, {}, 0, 240,
        Standing, FacingRight},
@@ -111,32 +112,26 @@ struct JumpCase {
 // Take-off from the edge of the floor, or from against the wall.
 TEST_F(PlayerMovementTest, JumpReach) {
   const std::string floor = "################################";
+  const std::string gap2 = "############..##################";   // columns 12-13 open
+  const std::string gap3 = "############...#################";   // columns 12-14 open
+  const std::string gap4 = "############....################";
+  const std::string from12 = "............####################";  // a wall from column 12
+  const std::string from14 = "..............##################";
+  const std::string from15 = "...............#################";
   const std::vector<JumpCase> cases = {
       {"straight up comes down where it started", {"", "", "", "", floor}, 282, 0, 282, Standing},
-      {"same height over a gap of 2", {"", "", "", "", "############..##################"}, 282, VkRight, 333,
-       Standing},
-      {"same height over a gap of 3", {"", "", "", "", "############...#################"}, 282, VkRight, 333,
-       Standing},
+      {"same height over a gap of 2", {"", "", "", "", gap2}, 282, VkRight, 333, Standing},
+      {"same height over a gap of 3", {"", "", "", "", gap3}, 282, VkRight, 333, Standing},
       {"same height over a gap of 3 to the left", {"", "", "", "", "#################...############"}, 438, VkLeft,
        387, Standing},
-      {"a gap of 4 is too wide: into the pit", {"", "", "", "", "############....################", "", "", "", floor},
-       282, VkRight, 333, 336},
-      {"one cell up from against the wall", {"", "", "", "............####################", floor}, 243, VkRight,
-       282, 216},
-      {"one cell up over a gap of 3", {"", "", "", "...............#################", "############...#################"},
-       282, VkRight, 333, 216},
-      {"two cells up from against the wall onto the ledge",
-       {"", "", "............####################", "............####################", floor}, 243, VkRight, 252, 192},
-      {"two cells up over a gap of 3",
-       {"", "", "...............#################", "...............#################", "############...#################"},
-       282, VkRight, 324, 192},
-      {"two cells up from one cell away", {"", "", "..............##################", "..............##################", floor},
-       267, VkRight, 300, 192},
-      {"two cells up from two cells away falls short",
-       {"", "", "..............##################", "..............##################", floor}, 243, VkRight, 291, Standing},
-      {"three cells up is never reached",
-       {"", "............####################", "............####################", "............####################", floor},
-       243, VkRight, 243, Standing},
+      {"a gap of 4 is too wide: into the pit", {"", "", "", "", gap4, "", "", "", floor}, 282, VkRight, 333, 336},
+      {"one cell up from against the wall", {"", "", "", from12, floor}, 243, VkRight, 282, 216},
+      {"one cell up over a gap of 3", {"", "", "", from15, gap3}, 282, VkRight, 333, 216},
+      {"two cells up from against the wall onto the ledge", {"", "", from12, from12, floor}, 243, VkRight, 252, 192},
+      {"two cells up over a gap of 3", {"", "", from15, from15, gap3}, 282, VkRight, 324, 192},
+      {"two cells up from one cell away", {"", "", from14, from14, floor}, 267, VkRight, 300, 192},
+      {"two cells up from two cells away falls short", {"", "", from14, from14, floor}, 243, VkRight, 291, Standing},
+      {"three cells up is never reached", {"", from12, from12, from12, floor}, 243, VkRight, 243, Standing},
   };
   for (const JumpCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -422,6 +417,74 @@ TEST_F(PlayerMovementTest, DoorPassages) {
       EXPECT_EQ(LevelMap(32 + 12 + std::max(c.solidColumn, 0), row), solid ? 1 : 0) << "row " << row;
     }
     EXPECT_EQ(RunLength, 30) << "each frame of the passage records the code of its push";
+    EXPECT_EQ(Player->FrameRate, 5) << "the walking pose advances every fifth frame";
+  }
+}
+
+struct SoundCase {
+  const char* name;
+  int startY;          // a fall from here onto the floor of row 20; -1: a jump from X 243 on that floor
+  int key;             // held from the jump's start
+  Sound* sound;
+  std::vector<int> frames;   // frames of the sound among the first 40
+  int endY;
+};
+
+// Falls sound after 24 frames in the air and on landing. A jump that ends
+// with floor under its feet sounds at its end and again when the fall step
+// lands it; one that comes back down to its own floor is still 12 pixels up
+// in its last frame, so only the landing sounds.
+TEST_F(PlayerMovementTest, SoundsOfFallsAndJumps) {
+  const std::vector<SoundCase> cases = {
+      {"a fall landing in its 24th frame", 156, 0, &FallSound, {}, 432},
+      {"  and its landing", 156, 0, &HitFloorSound, {24}, 432},
+      {"a fall reaching its 25th frame", 132, 0, &FallSound, {25}, 432},
+      {"  and its landing", 132, 0, &HitFloorSound, {26}, 432},
+      {"a jump's take-off", -1, 0, &JumpSound, {1}, 432},
+      {"a jump back onto its floor", -1, 0, &HitFloorSound, {36}, 432},
+      {"a jump onto a step one cell up", -1, VkRight, &HitFloorSound, {35, 36}, 408},
+  };
+  for (const SoundCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshLevel();
+    Paint({"............####################", "################################"}, 19);
+    PlaceAt(243, c.startY < 0 ? 432 : c.startY);
+    Player->FrameRate = 1;
+    Hold({});
+    if (c.key != 0) headless::KeyDown(c.key);
+    if (c.startY < 0) headless::Press(VkSpace);
+    else Player->Action = ActionFall;
+    EXPECT_EQ(FramesPlaying(c.sound, 40), c.frames);
+    EXPECT_EQ(Player->Y, c.endY);
+  }
+  Hold({});
+}
+
+// In playback a side jump whose run is 37 frames hands over to the next
+// code as the jump ends; other runs run their length.
+TEST_F(PlayerMovementTest, PlaybackOfALongJumpRun) {
+  struct Case {
+    int code, frameRate, run, nextCodeFrom;
+  };
+  for (const Case& c : std::vector<Case>{{InputJumpRight, 0, 37, 37}, {InputJumpLeft, 1, 37, 37},
+                                         {InputJumpRight, 0, 38, 39}, {InputRight, 0, 37, 38}}) {
+    SCOPED_TRACE(testing::Message() << c.code << " run " << c.run << " FrameRate " << c.frameRate);
+    FreshLevel();
+    Paint({"", "", "", "", "################################"}, RoomTop);
+    PlaybackMode = 1;
+    Player->FrameRate = c.frameRate;
+    Recording[0][0] = c.code;
+    Recording[1][0] = c.run;
+    Recording[0][1] = InputNone;
+    Recording[1][1] = 50;
+    LastLoadedPair = 1;
+    int frame = 1;
+    for (; frame < 60 && RecordIndex == 0; ++frame) {
+      HandlePlayerInput();
+      UpdatePlayer();
+      AdvancePlayback();
+    }
+    EXPECT_EQ(frame, c.nextCodeFrom);
   }
 }
 

@@ -71,10 +71,6 @@ send_key() {
 }
 
 [[ -x $probe ]] || fail "no probe program at $probe"
-# In a sanitizer build, the display libraries (D-Bus, the GL drivers SDL loads
-# and unloads) keep allocations past exit that the leak check would count;
-# every other check of the sanitizers stays on.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 start_xvfb
 
 echo "window: picture, pacing and the A key"

@@ -90,7 +90,6 @@ expect_bytes() {
 }
 
 [[ -x $build/quorvex ]] || fail "no program at $build/quorvex"
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 start_xvfb
 

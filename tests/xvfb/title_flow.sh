@@ -38,7 +38,7 @@ current_window() { window=$(await_window '^Quorvex$'); }
 shot() {
   for _ in $(seq 50); do
     current_window
-    if import -window "$window" "$work/$1.png" 2>/dev/null; then return 0; fi
+    if timeout 5 import -window "$window" "$work/$1.png" 2>/dev/null; then return 0; fi
     sleep 0.1
   done
   fail "no screenshot of the window"

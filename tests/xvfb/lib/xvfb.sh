@@ -4,6 +4,12 @@
 
 xvfb_pid=""
 
+# In a sanitizer build the display and sound libraries keep allocations past
+# exit, from modules SDL has already unloaded, so no suppression can name
+# them: the leak check is off for the real-window programs (the unit tests on
+# the headless backend keep it). Every other check of the sanitizers stays on.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+
 fail() {
   echo "FAIL: $*" >&2
   if declare -F on_fail >/dev/null; then on_fail; fi
