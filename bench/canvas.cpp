@@ -117,10 +117,10 @@ void PrintRatios(const FastestTimeReporter& reporter) {
     if (time <= 0) continue;
     double ratio = time / copy;
     if (t.most > 0)
-      std::printf("  %-14s %6.3f  (at most %.1f: %s)\n", t.name, ratio, t.most,
+      std::printf("  %-14s %9.2f us  %6.3f copies  (at most %.1f: %s)\n", t.name, time / 1000.0, ratio, t.most,
                   ratio <= t.most ? "met" : "MISSED");
     else
-      std::printf("  %-14s %6.3f\n", t.name, ratio);
+      std::printf("  %-14s %9.2f us  %6.3f copies\n", t.name, time / 1000.0, ratio);
   }
 }
 

@@ -3,8 +3,8 @@
 // assets; the logo's ticker and the frame-rate probe run on the virtual
 // clock, so what is measured is the loading. The baseline in the same run
 // loads every built-in picture and sound once, straight through the platform.
-// After the runs the start-up time is printed in milliseconds and as a ratio
-// to the baseline, with the peak resident memory.
+// After the runs the fastest start-up is printed in milliseconds and as a
+// ratio to the baseline, with the peak resident memory.
 #include "game/music.h"
 #include "game/records.h"
 #include "game/resources.h"
@@ -13,6 +13,7 @@
 #include "platform/builtin_table.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -55,9 +56,6 @@ void FreshRun() {
   ReleaseResources();
 }
 
-double StartUpMs = 0;
-double BaselineMs = 0;
-
 void BM_StartUpToTitle(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
@@ -81,34 +79,19 @@ void BM_LoadEveryBuiltInFile(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_StartUpToTitle)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
-BENCHMARK(BM_LoadEveryBuiltInFile)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
-
-// Keeps the fastest repetition of each run.
-class Summary : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration) continue;
-      const double ms = run.GetAdjustedRealTime();   // in the run's unit, milliseconds
-      double& best = run.benchmark_name().find("StartUp") != std::string::npos ? StartUpMs : BaselineMs;
-      if (best == 0 || ms < best) best = ms;
-    }
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  Summary reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  RegisterRepeated("StartUpToTitle", BM_StartUpToTitle);
+  RegisterRepeated("LoadEveryBuiltInFile", BM_LoadEveryBuiltInFile);
+  FastestTimeReporter reporter;
+  if (!RunRegisteredBenchmarks(argc, argv, reporter)) return 1;
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
+  const double startUp = reporter.Nanoseconds("StartUpToTitle");
+  const double baseline = reporter.Nanoseconds("LoadEveryBuiltInFile");
   std::printf("\nstart-up to the title: %.1f ms (at most 150), %.2f times loading every built-in file once\n",
-              StartUpMs, BaselineMs > 0 ? StartUpMs / BaselineMs : 0.0);
+              startUp / 1e6, baseline > 0 ? startUp / baseline : 0.0);
   std::printf("peak resident memory: %.1f MB (at most 120)\n", usage.ru_maxrss / 1024.0);
   fs::remove_all(ProgramFolder());
   return 0;

@@ -40,10 +40,15 @@ void RemoveAll(const List& list) {
 }
 
 // The level's bytes, or nothing when the file cannot be opened for reading
-// and writing (a missing or read-only file, a folder of that name).
+// and writing (a missing or read-only file, a folder of that name) or is
+// longer than any level, which is refused before it is read into memory.
 std::optional<std::vector<std::uint8_t>> ReadLevelFile(const std::string& fileName) {
   Stream stream = OpenByteStream(fileName);
   if (!stream) return std::nullopt;
+  if (BytesLeft(stream) > LevelFileMaxBytes) {
+    CloseByteStream(stream);
+    return std::nullopt;
+  }
   std::vector<std::uint8_t> bytes = FetchAllBytes(stream);
   CloseByteStream(stream);
   return bytes;
@@ -153,12 +158,15 @@ void PutLevelInPlace(const LevelData& level) {
 bool LoadLevel(const std::string& name) {
   LevelFileName = FileNamePart(name);
   const bool playerFolder = Game->State == GameStateEditor || (LevelSource == LevelSourcePlayer && TutorialMode == 0);
-  SetWorkingFolder(BaseDir + (playerFolder ? "PlayerLevels/" : "Levels/"));
+  const std::string folder = BaseDir + (playerFolder ? "PlayerLevels/" : "Levels/");
+  SetWorkingFolder(folder);
 
   // A bad file is refused exactly as a missing one: nothing of the running
   // level changes, and the editor's name is cleared so that a later save
-  // cannot overwrite the file that failed with another level.
-  const auto bytes = ReadLevelFile(LevelFileName);
+  // cannot overwrite the file that failed with another level. The file is
+  // opened by its whole path, so a missing folder never lets a file of the
+  // same name in the previous working folder stand in for it.
+  const auto bytes = ReadLevelFile(folder + LevelFileName);
   const auto level = bytes ? ParseLevelBytes(*bytes) : std::nullopt;
   if (!level) {
     EditorMessage = Lang[59];

@@ -6,6 +6,7 @@
 #include "game/level_file.h"
 #include "game/music.h"
 #include "game/play_counters.h"
+#include "game/player.h"
 #include "game/records.h"
 #include "game/recording.h"
 #include "game/resources.h"
@@ -142,6 +143,8 @@ void ResetActors() {
   Player->Frame = 5;
   Player->JumpFrame = 124;
   Game->State = GameStatePlaying;
+  // An exit cut short (F5, a quit) must not shorten the next one.
+  ResetPlayerExit();
   // The flash ends with the level: an F8 during it must not carry it over.
   JumpTick = BlinkCounter = AllGoldTimer = AllGold = 0;
   RecordIndex = RunLength = CurrentInputCode = LastInputCode = 0;
@@ -157,10 +160,11 @@ void NextLevel() {
   if (LevelSource == LevelSourceStandard && PlaybackMode == 0 && Game->Stage == 0) LevelSelectScreen();
   if (TutorialMode == 1) {
     PlaybackMode = 1;
+    // There is no lesson after the last (a death in lesson 11 comes here):
+    // the tutorial ends at the title.
+    if (TutorialLesson >= LastLesson) return ToTitle();
     TutorialLesson += 1;
     if (TutorialLesson == 1) TutorialSelectScreen();
-    // A lesson past the last (after a death in lesson 11) ends the tutorial.
-    if (TutorialLesson > LastLesson) return ToTitle();
   }
   if (SelectCancelled == 1) {
     SelectCancelled = 0;

@@ -1,7 +1,11 @@
-// The level file's byte layout: the checked parse and the writer's order.
+// The level file's byte layout: the checked parse and the writer's order,
+// and the text form levels are authored in.
 #include "game/level_format.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <map>
+#include <sstream>
 
 namespace {
 
@@ -9,6 +13,9 @@ constexpr int MapRows = 147;   // LevelMap's rows: six rooms of 24 and three spa
 constexpr int RoomSlots = LevelRoomsAcross * LevelRoomsAcross;
 
 int RoomSlot(int column, int row) { return row * LevelRoomsAcross + column; }
+
+// A door's picture frame is 4 x its height plus this, by kind 4..7.
+constexpr int DoorFrameBase[4] = {-12, -9, 0, 3};
 
 // Reads fields front to back; each group first asks for all of its bytes, so
 // a file cut short anywhere is refused before a byte of that group is used.
@@ -48,8 +55,7 @@ int TrapLowestRow(const LevelTrap& trap) {
 // A door's picture is chosen by its kind and height, and the same frame is
 // the mask of its push test, so only the frames the editor gives are taken.
 bool DoorFrameFits(const LevelTrap& trap) {
-  static constexpr int FrameBase[4] = {-12, -9, 0, 3};
-  return trap.height >= 3 && trap.height <= 5 && trap.frame == FrameBase[trap.kind - 4] + 4 * trap.height;
+  return trap.height >= 3 && trap.height <= 5 && trap.frame == DoorFrameBase[trap.kind - 4] + 4 * trap.height;
 }
 
 bool CheckTrap(const LevelTrap& trap, const LevelData& level, std::string* why) {
@@ -232,4 +238,184 @@ std::vector<std::uint8_t> LevelBytes(const LevelData& level) {
   out.push_back(std::uint8_t(level.statues.size()));
   for (const LevelStatue& s : level.statues) put({s.x, s.y, s.frame, s.roomX, s.roomY});
   return out;
+}
+
+// ---------------------------------------------------------------- the text form
+
+namespace {
+
+struct TextFailure {
+  std::string message;
+};
+
+[[noreturn]] void FailAt(int line, const std::string& message) {
+  throw TextFailure{"line " + std::to_string(line) + ": " + message};
+}
+
+std::uint8_t TextTileCode(char c, int line) {
+  switch (c) {
+    case '.': return 0;
+    case '#': return 1;
+    case '%': return 2;
+    case 'H': return 3;
+    case 'V': return 4;
+    case '=': return 88;
+    case 'h': return 99;
+    default: FailAt(line, std::string("unknown tile character '") + c + "'");
+  }
+}
+
+int TextNumber(const std::string& word, int low, int high, int line) {
+  int value = 0;
+  std::size_t used = 0;
+  try {
+    value = std::stoi(word, &used);
+  } catch (...) {
+    FailAt(line, "not a number: " + word);
+  }
+  if (used != word.size() || value < low || value > high)
+    FailAt(line, word + " is not within " + std::to_string(low) + ".." + std::to_string(high));
+  return value;
+}
+
+int TextName(const std::map<std::string, int>& names, const std::string& word, int line) {
+  const auto found = names.find(word);
+  if (found == names.end()) FailAt(line, "unknown name: " + word);
+  return found->second;
+}
+
+// A record line: words[first..] = <x> <y> [<height>] room <c> <r>.
+struct TextPlace {
+  std::uint8_t x, y, roomX, roomY;
+  int height;
+};
+
+TextPlace ReadTextPlace(const std::vector<std::string>& words, std::size_t first, bool withHeight, int line) {
+  const std::size_t extras = withHeight ? 1 : 0;
+  if (words.size() != first + 2 + extras + 3 || words[first + 2 + extras] != "room")
+    FailAt(line, "expected <x> <y>" + std::string(withHeight ? " <height>" : "") + " room <c> <r>");
+  TextPlace p{};
+  p.x = std::uint8_t(TextNumber(words[first], 0, 31, line));
+  p.y = std::uint8_t(TextNumber(words[first + 1], 0, 23, line));
+  p.height = withHeight ? TextNumber(words[first + 2], 0, 24, line) : 0;
+  p.roomX = std::uint8_t(TextNumber(words[first + 3 + extras], 0, 5, line));
+  p.roomY = std::uint8_t(TextNumber(words[first + 4 + extras], 0, 5, line));
+  return p;
+}
+
+// The frame the editor gives a trap of each kind; doors pick their picture
+// by kind and height.
+std::uint8_t EditorTrapFrame(int kind, int height) {
+  if (kind < 4) return std::uint8_t(23 + kind);
+  return std::uint8_t(DoorFrameBase[kind - 4] + 4 * height);
+}
+
+std::vector<std::string> TextWords(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+LevelData CompileText(std::istream& source) {
+  static const std::map<std::string, int> itemKinds = {{"knife", 0}, {"boomerang", 1}, {"drill", 2},
+                                                       {"hammer", 3}, {"pick", 4},      {"scoop", 5}};
+  static const std::map<std::string, int> enemyKinds = {{"walker", 0}, {"chaser", 1}, {"roller", 2},
+                                                        {"hopper", 3}};
+  static constexpr std::uint8_t EnemyFrames[4] = {22, 24, 26, 14};   // as the editor places them
+  static const std::map<std::string, int> trapKinds = {
+      {"wall", 0},        {"floor", 1},      {"block", 2},        {"ladder", 3},
+      {"slide-right", 4}, {"slide-left", 5}, {"oneway-left", 6}, {"oneway-right", 7}};
+
+  LevelData level;
+  bool sawPlayer = false, sawDoor = false;
+  std::string text;
+  int line = 0;
+  auto nextLine = [&]() -> bool {
+    ++line;
+    if (!std::getline(source, text)) return false;
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    return true;
+  };
+  while (nextLine()) {
+    if (text.empty() || text[0] == '#') continue;
+    const std::vector<std::string> w = TextWords(text);
+    if (w.empty()) continue;
+    const std::string& what = w[0];
+    if (what == "style") {
+      if (w.size() != 3) FailAt(line, "expected style <brick> <background>");
+      level.brickStyle = std::uint8_t(TextNumber(w[1], 0, 5, line));
+      level.backStyle = std::uint8_t(TextNumber(w[2], 0, 11, line));
+    } else if (what == "room") {
+      if (w.size() != 3) FailAt(line, "expected room <column> <row>");
+      const int c = TextNumber(w[1], 0, 5, line), r = TextNumber(w[2], 0, 5, line);
+      if (level.RoomListed(c, r)) FailAt(line, "room given twice");
+      level.rooms.push_back({std::uint8_t(c), std::uint8_t(r)});
+      // Inside a grid "#" is brick, not a comment.
+      for (int y = 0; y < LevelRoomRows; ++y) {
+        if (!nextLine()) FailAt(line, "the room ends before its 24 rows");
+        if (int(text.size()) != LevelRoomColumns) FailAt(line, "a room row is 32 characters");
+        for (int x = 0; x < LevelRoomColumns; ++x) level.Tile(c, r, x, y) = TextTileCode(text[x], line);
+      }
+    } else if (what == "player") {
+      const TextPlace p = ReadTextPlace(w, 1, false, line);
+      level.player = {p.x, p.y, p.roomX, p.roomY};
+      sawPlayer = true;
+    } else if (what == "door") {
+      const TextPlace p = ReadTextPlace(w, 1, false, line);
+      level.exitDoor = {p.x, p.y, 0, p.roomX, p.roomY};
+      sawDoor = true;
+    } else if (what == "gold") {
+      const TextPlace p = ReadTextPlace(w, 1, false, line);
+      level.items.push_back({p.x, p.y, 6, 48, p.roomX, p.roomY});
+    } else if (what == "item" && w.size() > 1) {
+      const int kind = TextName(itemKinds, w[1], line);
+      const TextPlace p = ReadTextPlace(w, 2, false, line);
+      level.items.push_back({p.x, p.y, std::uint8_t(kind), std::uint8_t(kind * 8), p.roomX, p.roomY});
+    } else if (what == "enemy" && w.size() > 1) {
+      const int kind = TextName(enemyKinds, w[1], line);
+      const TextPlace p = ReadTextPlace(w, 2, false, line);
+      level.enemies.push_back({p.x, p.y, std::uint8_t(kind), EnemyFrames[kind], p.roomX, p.roomY});
+    } else if (what == "trap" && w.size() > 1) {
+      const int kind = TextName(trapKinds, w[1], line);
+      const TextPlace p = ReadTextPlace(w, 2, true, line);
+      level.traps.push_back({p.x, p.y, std::uint8_t(kind), EditorTrapFrame(kind, p.height),
+                             std::uint8_t(p.height), p.roomX, p.roomY});
+    } else if (what == "statue" && w.size() > 1) {
+      const int variant = TextNumber(w[1], 0, 1, line);
+      const TextPlace p = ReadTextPlace(w, 2, false, line);
+      level.statues.push_back({p.x, p.y, std::uint8_t(variant), p.roomX, p.roomY});
+    } else {
+      FailAt(line, "unknown line: " + text);
+    }
+  }
+
+  // The editor lists rooms row by row; so does every level made here.
+  std::sort(level.rooms.begin(), level.rooms.end(), [](const LevelRoomEntry& a, const LevelRoomEntry& b) {
+    return a.row != b.row ? a.row < b.row : a.column < b.column;
+  });
+  const auto gold = std::count_if(level.items.begin(), level.items.end(),
+                                  [](const LevelItem& item) { return item.kind == 6; });
+  if (!sawPlayer) throw TextFailure{"no player start"};
+  if (!sawDoor) throw TextFailure{"no exit door"};
+  if (gold < 1 || gold > 16) throw TextFailure{"a level needs 1 to 16 gold pieces"};
+  if (level.items.size() > 255 || level.enemies.size() > 36 || level.traps.size() > 72 ||
+      level.statues.size() > 36)
+    throw TextFailure{"too many records"};
+  level.exitDoor.frame = std::uint8_t(gold);
+  return level;
+}
+
+}  // namespace
+
+std::optional<LevelData> ParseLevelText(std::istream& source, std::string* why) {
+  try {
+    LevelData level = CompileText(source);
+    std::string refusal;
+    if (!ParseLevelBytes(LevelBytes(level), &refusal)) throw TextFailure{"the game would refuse this level: " + refusal};
+    return level;
+  } catch (const TextFailure& failure) {
+    if (why) *why = failure.message;
+    return std::nullopt;
+  }
 }

@@ -1,7 +1,8 @@
 // The byte layout of a level file, in one place: a plain picture of a level
 // as the file stores it, the checked parse of a whole file and the bytes of
-// a level in the order they are written. The reader, the level compiler and
-// the editor's writer all go through here. No global state.
+// a level in the order they are written, and the text form levels are
+// authored in. The reader, the level compiler and the editor's writer all go
+// through here. No global state.
 //
 // Every field is one byte. In order: a four-byte signature whose sum is 21,
 // the room count R and R room entries (column, row), one 768-byte tile block
@@ -13,6 +14,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <istream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +25,11 @@ constexpr int LevelRoomRows = 24;               // cells down one room
 constexpr int LevelRoomCells = LevelRoomColumns * LevelRoomRows;   // 768
 constexpr int LevelSignatureSum = 21;
 constexpr std::array<std::uint8_t, 4> LevelSignature = {4, 7, 9, 1};   // what every writer writes
+
+// The longest file the layout allows: 36 room entries and blocks, and 255
+// records in each of the four counted groups.
+constexpr int LevelFileMaxBytes = 4 + 1 + 2 * 36 + LevelRoomCells * 36 + (1 + 6 * 255) + (1 + 7 * 255) +
+                                  (1 + 6 * 255) + 4 + 5 + 2 + (1 + 5 * 255);
 
 struct LevelRoomEntry { std::uint8_t column = 0, row = 0; };
 struct LevelEnemy { std::uint8_t x = 0, y = 0, kind = 0, frame = 0, originRoomX = 0, originRoomY = 0; };
@@ -63,3 +70,11 @@ std::optional<LevelData> ParseLevelBytes(const std::vector<std::uint8_t>& bytes,
 // The file of a level, in the writer's order: room entries as listed, then
 // one tile block per distinct listed room in row-major room order.
 std::vector<std::uint8_t> LevelBytes(const LevelData& level);
+
+// A level written as text (assets/levels-src/README.md): a "room" line and
+// 24 rows of 32 tile characters per room, then one line per record. Traps get
+// the frame the editor gives them, the door counts the gold lines, rooms are
+// put in row-major order. A text with a mistake, without a player start, an
+// exit door or 1 to 16 gold pieces, or that ParseLevelBytes would refuse,
+// gives nothing, with the reason (and its line) in *why.
+std::optional<LevelData> ParseLevelText(std::istream& source, std::string* why = nullptr);

@@ -1,4 +1,5 @@
-// Counters of the play loop that every level start puts back to 0.
+// Counters of the play loop. Every level start puts the first three back to
+// 0; MinimapShown keeps its value from level to level.
 #pragma once
 
 extern int JumpTick;       // the jump's step clock

@@ -9,6 +9,7 @@
 #include "game/help.h"
 #include "game/level_flow.h"
 #include "game/options.h"
+#include "game/player_input.h"
 #include "game/records.h"
 #include "game/recording.h"
 #include "game/startup.h"
@@ -49,6 +50,8 @@ void UpdateEnemies() {}
 void DrawEnemies() {}
 void UpdateWeapons() {}
 void DrawWeapons() {}
+// No floor crumbles and no ladder vanishes when the player steps off it yet.
+void TriggerStepOffTraps() {}
 
 // The play-time keys and the minimap: none yet.
 void PlayFunctionKeys(int) {}

@@ -3,6 +3,7 @@
 // pixel-exact overlap test of two placed frames.
 #include "platform/backend.h"
 #include "platform/canvas_internal.h"
+#include "platform/file_access.h"
 #include "platform/platform.h"
 
 #include <algorithm>
@@ -17,14 +18,6 @@ constexpr std::int64_t MostBlankPixels = std::int64_t{1} << 26;
 bool IsSolid(std::uint32_t pixel) { return (pixel >> 24) >= SolidAlpha; }
 
 std::int64_t MaskOfFlags(int flags) { return (flags & ImageMasked) != 0 ? MaskColour : NoMaskColour; }
-
-std::vector<std::uint8_t> ReadPictureBytes(const std::string& path) {
-  Stream stream = IsBuiltInName(path) ? OpenBuiltInFile(path) : OpenForReading(path);
-  if (!stream) return {};
-  std::vector<std::uint8_t> bytes = FetchAllBytes(stream);
-  CloseByteStream(stream);
-  return bytes;
-}
 
 void AppendRowRuns(ImageData& image, const std::uint32_t* row) {
   int x = 0;
@@ -99,9 +92,10 @@ void BuildOpaqueRuns(ImageData& image) {
 
 Image LoadPictureFile(const std::string& path, int frameWidth, int frameHeight, int frameCount, int flags,
                       std::int64_t maskColour) {
-  std::vector<std::uint8_t> bytes = ReadPictureBytes(path);
+  std::vector<std::uint8_t> bytes;
   PngPicture picture;
-  if (bytes.empty() || !DecodePng(bytes.data(), bytes.size(), picture)) return nullptr;
+  if (!ReadResource(path, bytes) || bytes.empty() || !DecodePng(bytes.data(), bytes.size(), picture))
+    return nullptr;
   if (frameWidth == WholePicture) {
     frameWidth = picture.width;
     frameHeight = picture.height;

@@ -4,6 +4,9 @@
 #include "platform/canvas_internal.h"
 #include "platform/platform.h"
 
+#include <climits>
+#include <cstdint>
+
 namespace {
 
 constexpr int GlyphWidth = 8;
@@ -42,7 +45,9 @@ void DrawSystemText(const std::string& text, int x, int y) {
   const Image& glyphs = SystemGlyphs();
   for (std::size_t i = 0; i < text.size(); ++i) {
     int code = static_cast<unsigned char>(text[i]);
-    int cellX = x + static_cast<int>(i) * GlyphWidth;
+    const std::int64_t cell = std::int64_t{x} + static_cast<std::int64_t>(i) * GlyphWidth;
+    if (cell > INT_MAX - GlyphWidth) break;   // the rest lies past any screen
+    const int cellX = static_cast<int>(cell);
     if (glyphs)
       DrawFrameShape(*glyphs, cellX, y, code);
     else if (code != ' ')

@@ -8,7 +8,7 @@ QV_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # links, the test and benchmark frameworks the configuration looks for, and
 # what the asset tools draw text with.
 QV_BUILD_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev libogg-dev libvorbis-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev libfreetype-dev fonts-dejavu-core)
+  libgtest-dev libgmock-dev googletest libbenchmark-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra)
 # What the window tests need besides: a virtual X display, synthetic input,
 # window information and screenshots.
 QV_TEST_PACKAGES=(xvfb xdotool x11-apps x11-utils imagemagick)

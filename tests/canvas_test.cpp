@@ -5,6 +5,7 @@
 #include "test_support.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -490,6 +491,13 @@ TEST_F(CanvasTest, SystemTextDrawsInsideItsCells) {
       ASSERT_EQ(CanvasAt(x, y), c.ink) << x << "," << y;
     }
   }
+  // Text far off the screen, or running past the largest position, draws nothing.
+  CanvasReset();
+  Pixels before = Snapshot();
+  DrawSystemText("far away", INT_MAX - 20, 50);
+  DrawSystemText("far away", 100, -2000000000);
+  DrawSystemText("far away", 100, 2000000000);
+  ExpectChangedExactly(before, {});
 }
 
 }  // namespace

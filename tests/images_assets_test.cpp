@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,16 @@ int OpaqueIn(const Image& image, int frame, int x, int y, int w, int h) {
     for (int xx = x; xx < x + w; ++xx) n += (PixelAt(pm, xx, yy) >> 24) >= 128;
   UnlockFramePixels(image, frame);
   return n;
+}
+
+// How many different colours a rectangle of a frame holds.
+int DistinctColours(const Image& image, int frame, int x, int y, int w, int h) {
+  Pixmap pm = LockFramePixels(image, frame);
+  std::set<std::uint32_t> seen;
+  for (int yy = y; yy < y + h; ++yy)
+    for (int xx = x; xx < x + w; ++xx) seen.insert(PixelAt(pm, xx, yy));
+  UnlockFramePixels(image, frame);
+  return int(seen.size());
 }
 
 struct Manifest {
@@ -101,11 +113,11 @@ TEST_F(ImageAssets, EveryPictureIsBuiltInAtItsSizeWithAlphaOnlyWhereExpected) {
 
 struct Region {
   const char* what;
-  const char* file;
+  std::string file;
   int fw, fh, count;
   std::vector<int> frames;
   int x, y, w, h;
-  enum { Empty, Solid, Inked } expect;
+  enum { Empty, Solid, Inked, Flat } expect;   // Flat: one colour, for the game's text
 };
 
 std::vector<int> Range(int from, int to, int step = 1) {
@@ -125,16 +137,18 @@ TEST_F(ImageAssets, FramesAreEmptySolidOrInkedWhereTheGameNeedsIt) {
       {"crumbling floor below its slab", "XDoor.png", 96, 96, 32, {31}, 0, 48, 96, 48, Region::Empty},
       {"crumbling floor slab", "XDoor.png", 96, 96, 32, {31}, 0, 24, 96, 24, Region::Inked},
       {"open exit doorway", "XDoor.png", 96, 96, 32, {0}, 24, 48, 48, 48, Region::Solid},
+      // The overview draws its pieces 16 px apart: a tile fills only the
+      // top-left 16x16, a ladder the top 32x16, a door piece one top quarter.
+      {"small tiles: right half", "map.png", 32, 32, 36, {0, 1, 3, 4, 6, 7, 9, 10, 12, 13, 15, 16}, 16, 0, 16, 32, Region::Empty},
+      {"small tiles and ladders: lower half", "map.png", 32, 32, 36, Range(0, 22), 0, 16, 32, 16, Region::Empty},
+      {"small doors in the right column", "map.png", 32, 32, 36, {19, 21}, 0, 0, 16, 16, Region::Empty},
+      {"small doors in the left column", "map.png", 32, 32, 36, {20, 22}, 16, 0, 16, 16, Region::Empty},
       {"small crumbling floor above", "map2.png", 64, 64, 2, {1}, 0, 0, 64, 16, Region::Empty},
       {"small crumbling floor below", "map2.png", 64, 64, 2, {1}, 0, 32, 64, 32, Region::Empty},
-      {"doors of height 3: below", "Doors.png", 48, 96, 30, Range(0, 3), 0, 48, 48, 48, Region::Empty},
-      {"doors of height 4: below", "Doors.png", 48, 96, 30, Range(4, 7), 0, 72, 48, 24, Region::Empty},
-      {"one-way doors of height 3: below", "Doors.png", 48, 96, 30, Range(12, 15), 0, 48, 48, 48, Region::Empty},
-      {"one-way doors of height 4: below", "Doors.png", 48, 96, 30, Range(16, 19), 0, 72, 48, 24, Region::Empty},
-      {"doors resting right", "Doors.png", 48, 96, 30, {0, 12}, 24, 0, 24, 48, Region::Solid},
-      {"doors resting left", "Doors.png", 48, 96, 30, {3, 15}, 0, 0, 24, 48, Region::Solid},
-      {"tall doors resting right", "Doors.png", 48, 96, 30, {8, 20}, 24, 0, 24, 96, Region::Solid},
       {"coffins leave the floor row", "Doors.png", 48, 96, 30, Range(24, 29), 0, 72, 48, 24, Region::Empty},
+      {"space of the variable font", "Font.png", 16, 16, 95, {0}, 0, 0, 16, 16, Region::Empty},
+      {"space of the fixed fonts", "optAlpha.png", 16, 16, 59, {0}, 0, 0, 16, 16, Region::Empty},
+      {"space of the fixed fonts", "optAlpha2.png", 16, 16, 59, {0}, 0, 0, 16, 16, Region::Empty},
       {"stone block", "Items.png", 48, 48, 64, {63}, 0, 0, 48, 48, Region::Solid},
       {"pointer tip", "Items.png", 48, 48, 64, {62}, 0, 0, 1, 1, Region::Solid},
       {"items", "Items.png", 48, 48, 64, Range(0, 62), 0, 0, 48, 48, Region::Inked},
@@ -149,10 +163,45 @@ TEST_F(ImageAssets, FramesAreEmptySolidOrInkedWhereTheGameNeedsIt) {
       {"arrow", "Arrow.png", 32, 32, 10, Range(0, 9), 0, 0, 32, 32, Region::Inked},
       {"backgrounds", "Back.png", 192, 96, 12, Range(0, 11), 0, 0, 192, 96, Region::Solid},
       {"title: nothing shows through", "Title.png", 800, 600, 1, {0}, 0, 0, 800, 600, Region::Solid},
-      {"score bar", "ScoreBar.png", 768, 24, 1, {0}, 0, 0, 768, 24, Region::Solid},
       {"side panel", "Editor.png", 159, 600, 1, {0}, 0, 0, 159, 600, Region::Solid},
       {"bottom panel", "Editor2.png", 641, 110, 1, {0}, 0, 0, 641, 110, Region::Solid},
+      {"level buttons", "buttons.png", 75, 75, 3, {0, 1, 2}, 0, 0, 75, 75, Region::Inked},
+      {"small exit door", "map2.png", 64, 64, 2, {0}, 0, 0, 64, 64, Region::Inked},
+      // Plain fields under the numbers and words the game writes over the pictures.
+      {"tool name (20 characters)", "Editor2.png", 641, 110, 1, {0}, 473, 23, 160, 16, Region::Flat},
+      {"message line (68 characters)", "Editor2.png", 641, 110, 1, {0}, 90, 62, 544, 16, Region::Flat},
+      {"cursor readout X", "Editor.png", 159, 600, 1, {0}, 119, 480, 32, 16, Region::Flat},
+      {"cursor readout Y", "Editor.png", 159, 600, 1, {0}, 119, 515, 32, 16, Region::Flat},
+      {"level name", "Editor.png", 159, 600, 1, {0}, 9, 575, 146, 16, Region::Flat},
+      {"loading bar trough", "BigLogo.png", 300, 300, 1, {0}, 48, 280, 174, 12, Region::Flat},
+      {"button numbers", "buttons.png", 75, 75, 3, {0, 1}, 21, 51, 35, 16, Region::Flat},
+      {"completed mark clear of the number", "buttons.png", 75, 75, 3, {2}, 21, 51, 35, 16, Region::Empty},
   };
+  // The score bar hides the room under it and leaves the score's digits a plain field.
+  for (const char* dir : {"", "fr/", "gr/", "it/"}) {
+    cases.push_back({"score bar", std::string(dir) + "ScoreBar.png", 768, 24, 1, {0}, 0, 0, 768, 24, Region::Solid});
+    cases.push_back({"score digits", std::string(dir) + "ScoreBar.png", 768, 24, 1, {0}, 385, 7, 75, 15, Region::Flat});
+  }
+  // The side panel picks a tool by the columns 1-60, 61-112 and 113-158, but
+  // frames buttons 52 pixels wide from x 2: the slivers of a button that
+  // click as its left neighbour (x 59-60 and 111-112) show no picture.
+  for (int row = 0; row < 9; ++row)
+    for (int x : {59, 111})
+      cases.push_back({"tool button edge that picks the neighbour", "Editor.png", 159, 600, 1, {0}, x, 52 * row + 8, 2, 40,
+                       Region::Flat});
+  // Doors of heights c = 3 to 5: the solid column, c - 1 cells tall, is
+  // covered at rest (sliding and one-way alike) and while a one-way door lets
+  // the player through (its cells stay solid); nothing shows below it, where
+  // the floor is drawn first.
+  for (int c = 3; c <= 5; ++c) {
+    int tall = (c - 1) * 24, sliding = 4 * c - 12, oneWay = 4 * c;
+    cases.push_back({"door resting right", "Doors.png", 48, 96, 30, {sliding, oneWay}, 24, 0, 24, tall, Region::Solid});
+    cases.push_back({"door resting left", "Doors.png", 48, 96, 30, {sliding + 3, oneWay + 3}, 0, 0, 24, tall, Region::Solid});
+    cases.push_back({"one-way door passing", "Doors.png", 48, 96, 30, {oneWay + 1, oneWay + 2}, 0, 0, 48, tall, Region::Solid});
+    if (tall < 96)
+      cases.push_back({"below a door", "Doors.png", 48, 96, 30, {sliding, sliding + 1, sliding + 2, sliding + 3, oneWay,
+                       oneWay + 1, oneWay + 2, oneWay + 3}, 0, tall, 48, 96 - tall, Region::Empty});
+  }
   for (const Region& c : cases) {
     Image image = Strip(c.file, c.fw, c.fh, c.count);
     ASSERT_NE(image, nullptr) << c.file;
@@ -163,6 +212,7 @@ TEST_F(ImageAssets, FramesAreEmptySolidOrInkedWhereTheGameNeedsIt) {
         case Region::Empty: EXPECT_EQ(opaque, 0); break;
         case Region::Solid: EXPECT_EQ(opaque, c.w * c.h); break;
         case Region::Inked: EXPECT_GT(opaque, 0); break;
+        case Region::Flat: EXPECT_EQ(DistinctColours(image, frame, c.x, c.y, c.w, c.h), 1); break;
       }
     }
   }
@@ -216,23 +266,77 @@ TEST_F(ImageAssets, HighlightedCaptionsCoverThePlainOnes) {
   }
 }
 
+// An animation whose next picture is a copy of the last one stands still on
+// screen. Walking, climbing, digging, spinning and the enemies change at
+// every step; a lying item's glint may rest between flashes but must flash.
+TEST_F(ImageAssets, AnimationCyclesMove) {
+  struct Cycles { const char* file; int fw, fh, count, first, blocks, length; bool everyStep; };
+  const Cycles cycles[] = {
+      {"Player.png", 48, 72, 130, 0, 29, 4, true},    // walk and climb per tool, then the digging poses
+      {"Player.png", 48, 72, 130, 126, 1, 4, true},   // dying
+      {"Items.png", 48, 48, 64, 0, 7, 8, false},      // items lying in the level
+      {"Items.png", 48, 48, 64, 56, 2, 3, true},      // weapons spinning in flight
+      {"Enemies.png", 48, 48, 30, 0, 15, 2, true},    // every two-phase pose
+      {"Doors.png", 48, 96, 30, 24, 2, 3, true},      // coffins opening
+      {"Arrow.png", 32, 32, 10, 0, 1, 10, true},
+  };
+  for (const Cycles& c : cycles) {
+    Image image = Strip(c.file, c.fw, c.fh, c.count);
+    for (int b = 0; b < c.blocks; ++b) {
+      int base = c.first + b * c.length, steps = c.length == 2 ? 1 : c.length, moving = 0;
+      SCOPED_TRACE(std::string(c.file) + " cycle from frame " + std::to_string(base));
+      for (int k = 0; k < steps; ++k) {
+        int frame = base + k, next = base + (k + 1) % c.length;
+        Pixmap a = LockFramePixels(image, frame), n = LockFramePixels(image, next);
+        bool differ = false;
+        for (int y = 0; y < c.fh && !differ; ++y)
+          for (int x = 0; x < c.fw && !differ; ++x) differ = PixelAt(a, x, y) != PixelAt(n, x, y);
+        UnlockFramePixels(image, frame);
+        UnlockFramePixels(image, next);
+        moving += differ;
+        EXPECT_TRUE(differ || !c.everyStep) << "frame " << frame << " to " << next;
+      }
+      EXPECT_GT(moving, 0);
+    }
+  }
+}
+
 TEST_F(ImageAssets, PlayerTouchesWhatPlayExpects) {
   Image player = Strip("Player.png", 48, 72, 130);
   SetImageAnchor(player, 0, 24);
   Image items = Strip("Items.png", 48, 48, 64);
   Image xdoor = Strip("XDoor.png", 96, 96, 32);
   Image doors = Strip("Doors.png", 48, 96, 30);
-  // Inside the open doorway: the body 24 px right of the door's edge, on its floor.
-  for (int frame : {0, 4, 5, 7}) {
-    SCOPED_TRACE("player frame " + std::to_string(frame) + " in the doorway");
-    EXPECT_TRUE(FramePixelsOverlap(player, 24, 48, frame, xdoor, 0, 0, 0));
-  }
-  // Standing on an item's floor at its cell or half a cell to either side.
-  for (int frame : {0, 4, 5, 7})
+  // Inside the open doorway: the body 22-26 px right of the door's edge and
+  // more than 44 px below its top, the window in which the door is entered.
+  for (int frame : {0, 4, 5, 7, 8, 124, 125})
+    for (int dx : {22, 24, 26})
+      for (int dy : {45, 48}) {
+        SCOPED_TRACE("player frame " + std::to_string(frame) + " in the doorway at " + std::to_string(dx) + ", " +
+                     std::to_string(dy));
+        EXPECT_TRUE(FramePixelsOverlap(player, dx, dy, frame, xdoor, 0, 0, 0));
+      }
+  // Item frame 0 is the pickup shape of every item. Every pose the player
+  // can stand, walk, climb or dig in touches it on the same floor, at its
+  // cell or half a cell to either side.
+  std::vector<int> poses = Range(0, 122);
+  poses.push_back(124);
+  poses.push_back(125);
+  for (int frame : poses)
     for (int dx : {-12, 0, 12}) {
       SCOPED_TRACE("player frame " + std::to_string(frame) + " at item offset " + std::to_string(dx));
       EXPECT_TRUE(FramePixelsOverlap(player, 100 + dx, 200, frame, items, 100, 200, 0));
     }
+  // A flying or falling knife or boomerang (any spin phase) that reaches the
+  // player at body height is caught: it moves 9 px a frame, so half a cell
+  // to either side must already touch.
+  for (int weapon : {56, 57, 58, 59, 60, 61})
+    for (int frame : {0, 4, 124, 125})
+      for (int dx : {-12, 0, 12}) {
+        SCOPED_TRACE("weapon " + std::to_string(weapon) + " on player frame " + std::to_string(frame) + " at " +
+                     std::to_string(dx));
+        EXPECT_TRUE(FramePixelsOverlap(player, 100, 200, frame, items, 100 + dx, 200, weapon));
+      }
   // Walked into a block or a resting door: the leading edge 3 px into its
   // column, the picture shifted 12 px ahead.
   struct Push { const char* what; const Image* image; int frame; int column; };
@@ -271,6 +375,18 @@ TEST_F(ImageAssets, WeaponsAndPointerHitWhatTheyCover) {
   for (const Probe& p : probes) {
     SCOPED_TRACE(std::string(p.what) + " frame " + std::to_string(p.frame));
     EXPECT_TRUE(FramePixelsOverlap(items, 480 + p.cornerX, 240 + p.cornerY, 62, *p.image, 480, 240, p.frame));
+  }
+  // Deleting tests statue frames 0 and 1 whatever the background, so every
+  // background's statue keeps the shape of its variant there.
+  for (int frame = 2; frame < 24; ++frame) {
+    SCOPED_TRACE("statue frame " + std::to_string(frame));
+    Pixmap shown = LockFramePixels(statues, frame), probed = LockFramePixels(statues, frame % 2);
+    int differ = 0;
+    for (int y = 0; y < 96; ++y)
+      for (int x = 0; x < 96; ++x) differ += (PixelAt(shown, x, y) >> 24 >= 128) != (PixelAt(probed, x, y) >> 24 >= 128);
+    UnlockFramePixels(statues, frame);
+    UnlockFramePixels(statues, frame % 2);
+    EXPECT_EQ(differ, 0);
   }
 }
 

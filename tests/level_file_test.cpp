@@ -12,7 +12,10 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
 #include <functional>
+#include <optional>
+#include <sstream>
 
 namespace {
 
@@ -285,31 +288,159 @@ TEST_F(LevelFileTest, EveryBadFileIsRefusedWithTheLevelUntouched) {
   }
 }
 
+// The fullest level the layout can hold loads; one byte more is refused.
+TEST_F(LevelFileTest, TheLongestLevelLoads) {
+  LevelData full;
+  for (std::uint8_t row = 0; row < 6; ++row)
+    for (std::uint8_t column = 0; column < 6; ++column) full.rooms.push_back({column, row});
+  full.enemies.assign(255, {1, 2, EnemyRoller, 26, 5, 5});
+  full.traps.assign(255, {1, 2, TrapCrumblingFloor, 24, 0, 5, 5});
+  full.items.assign(255, {1, 2, ItemScoop, 40, 5, 5});
+  full.statues.assign(255, {1, 2, 1, 5, 5});
+  Bytes bytes = LevelBytes(full);
+  ASSERT_EQ(bytes.size(), std::size_t(LevelFileMaxBytes));
+  folder.Write("Levels/Full", bytes);
+  ASSERT_TRUE(LoadLevel("Full"));
+  EXPECT_EQ(std::vector<int>({RoomCount, EnemyCount, TrapCount, ItemCount, StatueCount}),
+            std::vector<int>({36, 255, 255, 255, 255}));
+  bytes.push_back(0);
+  folder.Write("Levels/Full", bytes);
+  EXPECT_FALSE(LoadLevel("Full"));
+}
+
 TEST_F(LevelFileTest, UnopenableFilesAreRefused) {
   Write("Levels/ReadOnly", EveryGroup());
   chmod(folder.File("Levels/ReadOnly").c_str(), 0444);
   folder.Write("Levels/Folder/inside", Bytes{1});
   LoadKnownLevel();
-  for (const char* name : {"Missing", "ReadOnly", "Folder", ""}) {
+  for (const char* name : {"Missing", "ReadOnly", "Folder", "", ".."}) {
     SCOPED_TRACE(name);
     bool loaded = true;
     EXPECT_NO_THROW(loaded = LoadLevel(name));
     EXPECT_FALSE(loaded);
     ExpectKnownLevelUntouched();
   }
+  // A test level is read from "PlayerLevels/", which does not exist here: the
+  // file of that name in "Levels/", the working folder so far, is not taken.
+  LevelSource = LevelSourcePlayer;
+  EXPECT_FALSE(LoadLevel("Known"));
+  ExpectKnownLevelUntouched();
 }
 
-// Every level shipped with the game loads, and its door counts exactly its gold.
-TEST(ShippedLevels, LoadAndCanBeFinished) {
-  for (const char* name : {"Level 1", "Level 2", "Level 3", "Tut1"}) {
-    SCOPED_TRACE(name);
+// A room grid: brick all round, the rest empty, with `extra` rows of text
+// put over the rows from row 20 down.
+std::string RoomText(int column, int row, const std::vector<std::string>& extra = {}) {
+  std::string text = "room " + std::to_string(column) + " " + std::to_string(row) + "\n";
+  for (int y = 0; y < 24; ++y) {
+    std::string line = y == 0 || y == 23 ? std::string(32, '#') : "#" + std::string(30, '.') + "#";
+    if (y >= 20 && y - 20 < int(extra.size())) line = extra[y - 20];
+    text += line + "\n";
+  }
+  return text;
+}
+
+std::optional<LevelData> FromText(const std::string& text, std::string* why = nullptr) {
+  std::istringstream in(text);
+  return ParseLevelText(in, why);
+}
+
+TEST(LevelText, WhatTheLinesBecome) {
+  const std::string source =
+      "# a comment\n"
+      "style 3 7\n" +
+      RoomText(1, 0) +
+      RoomText(0, 0, {"#%HV=h.........................#"}) +
+      "player 3 21 room 0 0\n"
+      "door 20 19 room 1 0\n"
+      "\n"
+      "gold 5 21 room 0 0\n"
+      "item pick 8 21 room 0 0\n"
+      "gold 6 21 room 1 0\n"
+      "enemy hopper 9 20 room 1 0\n"
+      "enemy chaser 10 20 room 0 0\n"
+      "trap wall 4 5 3 room 0 0\n"
+      "trap slide-right 12 10 4 room 0 0\n"
+      "trap oneway-right 14 10 5 room 1 0\n"
+      "statue 1 2 3 room 1 0\n";
+  std::string why;
+  const auto level = FromText(source, &why);
+  ASSERT_TRUE(level) << why;
+  // Rooms in row-major order whatever order the text gives them.
+  ASSERT_EQ(level->rooms.size(), 2u);
+  EXPECT_EQ(std::vector<int>({level->rooms[0].column, level->rooms[1].column}), std::vector<int>({0, 1}));
+  std::vector<int> codes;
+  for (int x = 0; x < 7; ++x) codes.push_back(level->Tile(0, 0, x, 20));
+  EXPECT_EQ(codes, std::vector<int>({1, 2, 3, 4, 88, 99, 0}));
+  EXPECT_EQ(level->Tile(1, 0, 31, 23), 1);
+  EXPECT_EQ(std::vector<int>({level->brickStyle, level->backStyle}), std::vector<int>({3, 7}));
+  EXPECT_EQ(level->exitDoor.frame, 2);   // the gold lines
+  EXPECT_EQ(std::vector<int>({level->exitDoor.x, level->exitDoor.roomX}), std::vector<int>({20, 1}));
+  ASSERT_EQ(level->items.size(), 3u);
+  EXPECT_EQ(std::vector<int>({level->items[1].kind, level->items[1].frame}), std::vector<int>({ItemPick, 32}));
+  EXPECT_EQ(std::vector<int>({level->items[2].kind, level->items[2].frame}), std::vector<int>({ItemGold, 48}));
+  ASSERT_EQ(level->enemies.size(), 2u);
+  EXPECT_EQ(std::vector<int>({level->enemies[0].frame, level->enemies[1].frame}), std::vector<int>({14, 24}));
+  ASSERT_EQ(level->traps.size(), 3u);
+  EXPECT_EQ(std::vector<int>({level->traps[0].frame, level->traps[1].frame, level->traps[2].frame}),
+            std::vector<int>({23, 4, 23}));
+  ASSERT_EQ(level->statues.size(), 1u);
+  EXPECT_EQ(std::vector<int>({level->statues[0].frame, level->statues[0].x}), std::vector<int>({1, 2}));
+}
+
+TEST(LevelText, MistakesAreRefused) {
+  const std::string room = RoomText(0, 0);
+  const std::string complete = "player 3 21 room 0 0\ndoor 20 19 room 0 0\ngold 5 21 room 0 0\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* reason;
+  };
+  std::string shortRoom = room.substr(0, room.size() - 33);
+  std::string badTile = room;
+  badTile[room.find('.')] = 'x';
+  std::string seventeenGold = room + complete;
+  for (int i = 0; i < 16; ++i) seventeenGold += "gold 5 21 room 0 0\n";
+  for (const Case& c : std::vector<Case>{
+           {"no player start", room + "door 20 19 room 0 0\ngold 5 21 room 0 0\n", "no player start"},
+           {"no door", room + "player 3 21 room 0 0\ngold 5 21 room 0 0\n", "no exit door"},
+           {"no gold", room + "player 3 21 room 0 0\ndoor 20 19 room 0 0\n", "gold"},
+           {"seventeen gold", seventeenGold, "gold"},
+           {"a room cut short", shortRoom, "line 25"},
+           {"a row too long", RoomText(0, 0, {std::string(33, '#')}), "32 characters"},
+           {"an unknown tile", badTile, "unknown tile"},
+           {"a room twice", room + room + complete, "room given twice"},
+           {"room 6", RoomText(6, 0) + complete, "6 is not within"},
+           {"x 32", room + complete + "gold 32 21 room 0 0\n", "32 is not within"},
+           {"an unknown item", room + complete + "item sword 5 21 room 0 0\n", "unknown name"},
+           {"an unknown line", room + complete + "lava 1 2\n", "unknown line"},
+           {"a record in no room", room + complete + "gold 5 21 room 1 0\n", "would refuse"},
+           {"a door too high", room + complete + "trap slide-left 3 3 2 room 0 0\n", "would refuse"}}) {
+    SCOPED_TRACE(c.name);
     std::string why;
-    const auto level = ParseLevelBytes(ReadBytes(std::string(QV_SOURCE_DIR) + "/assets/Levels/" + name), &why);
+    EXPECT_FALSE(FromText(c.text, &why));
+    EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+  }
+}
+
+// Every level shipped with the game is its source compiled as it stands,
+// loads, and its door counts exactly its gold.
+TEST(ShippedLevels, MatchTheirSourcesAndCanBeFinished) {
+  for (const auto& [name, source] : std::vector<std::pair<const char*, const char*>>{
+           {"Level 1", "level1"}, {"Level 2", "level2"}, {"Level 3", "level3"}, {"Tut1", "tut1"}}) {
+    SCOPED_TRACE(name);
+    const Bytes bytes = ReadBytes(std::string(QV_SOURCE_DIR) + "/assets/Levels/" + name);
+    std::string why;
+    const auto level = ParseLevelBytes(bytes, &why);
     ASSERT_TRUE(level) << why;
     int gold = 0;
     for (const LevelItem& item : level->items) gold += item.kind == ItemGold ? 1 : 0;
     EXPECT_GE(gold, 1);
     EXPECT_EQ(level->exitDoor.frame, gold);
+
+    std::ifstream text(std::string(QV_SOURCE_DIR) + "/assets/levels-src/" + source + ".txt");
+    const auto compiled = ParseLevelText(text, &why);
+    ASSERT_TRUE(compiled) << why;
+    EXPECT_EQ(LevelBytes(*compiled), bytes) << "rebuild the level files with scripts/make_levels";
   }
 }
 

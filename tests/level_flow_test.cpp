@@ -4,6 +4,7 @@
 #include "game/level_file.h"
 #include "game/level_flow.h"
 #include "game/level_format.h"
+#include "game/music.h"
 #include "game/records.h"
 #include "game/recording.h"
 #include "game/settings.h"
@@ -42,6 +43,7 @@ class LevelFlowTest : public PlatformTest {
     LevelSource = LevelSourceStandard;
     TutorialMode = TutorialLesson = PlaybackMode = SelectCancelled = LastStage = 0;
     DialogAnswer = AnswerNone;
+    ResetMusicState();
     // A flow that waits for ever fails the test instead of hanging it.
     headless::SetPresentHook([](int present) {
       if (present > 300) throw headless::StopRun{};
@@ -145,7 +147,11 @@ TEST_F(LevelFlowTest, WhichLevelStarts) {
          TutorialLesson = 11;
          LevelSource = LevelSourcePlayer;
        },
-       [] {}, GameStateTitle, [] { EXPECT_EQ(headless::PresentCount(), 0); }},
+       [] {}, GameStateTitle,
+       [] {
+         EXPECT_EQ(headless::PresentCount(), 0);
+         EXPECT_EQ(TutorialLesson, 11);
+       }},
       {"the editor's test level",
        [] {
          LevelSource = LevelSourcePlayer;
@@ -158,8 +164,38 @@ TEST_F(LevelFlowTest, WhichLevelStarts) {
          EXPECT_EQ(SolutionName, "MINE");
          EXPECT_EQ(SongName, "Song1.ogg");
        }},
+      {"a death in level 70 restarts it, not the ending",
+       [] {
+         Game->Stage = 69;
+         headless::Press(VkSpace);
+       },
+       [] {}, GameStatePlaying,
+       [] {
+         EXPECT_EQ(Game->Stage, 70);
+         EXPECT_EQ(LoadedMark(), 70 % 32);
+         EXPECT_EQ(SongName, "Song3.ogg");
+       }},
+      {"a playback restart of level 1 skips the selection",
+       [] {
+         PlaybackMode = 1;
+         headless::Press(VkEnter);
+       },
+       [] {}, GameStatePlaying,
+       [] {
+         EXPECT_EQ(headless::PresentCount(), 0);
+         EXPECT_EQ(Game->Stage, 1);
+         EXPECT_EQ(LoadedMark(), 1);
+         EXPECT_EQ(SolutionName, "Level 1");
+         EXPECT_EQ(PlaybackMode, 0);   // no solution file: played by hand
+       }},
       {"the ending after level 70, left with Space",
        [] { Game->Stage = 70; }, [] { headless::Press(VkSpace); }, GameStateTitle,
+       [] {
+         EXPECT_GT(headless::PresentCount(), 0);
+         EXPECT_EQ(CurrentMusicPath, "Music/Song2.ogg");
+         EXPECT_EQ(Game->Stage, 70);
+       }},
+      {"the ending, left with Esc", [] { Game->Stage = 70; }, [] { headless::Press(VkEscape); }, GameStateTitle,
        [] { EXPECT_GT(headless::PresentCount(), 0); }},
   };
   for (const FlowCase& c : cases) {

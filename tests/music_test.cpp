@@ -134,3 +134,19 @@ TEST_F(MusicTest, EffectsGoToTheSoundChannel) {
   PlayEffect(nullptr);
   EXPECT_FALSE(SoundChannel);
 }
+
+TEST_F(MusicTest, TwoNamesDifferingInCaseFindTheFirst) {
+  Stream song = OpenBuiltInFile("incbin::Sfx/Jump.ogg");
+  ASSERT_TRUE(song);
+  folder.Write("Music/b.ogg", FetchAllBytes(song));
+  CloseByteStream(song);
+  PrecacheMusic(0);
+  Sound first, second;
+  for (const auto& entry : MusicCache) {
+    if (entry->Path == "Music/B.OGG") first = entry->Music;
+    if (entry->Path == "Music/b.ogg") second = entry->Music;
+  }
+  ASSERT_TRUE(first && second);
+  ASSERT_NE(first, second);
+  EXPECT_EQ(FindPrecachedMusic("Music/b.ogg"), first) << "the folder lists B.OGG first";
+}

@@ -68,6 +68,12 @@ class PlayTest : public PlatformTest {
     LastLoadedPair = 0;
   }
 
+  // The level's song in the Music folder and in the cache, as start-up has it.
+  void CacheSong() {
+    folder.Write("Music/Song1.ogg", ReadBytes(std::string(QV_SOURCE_DIR) + "/assets/Music/Song1.ogg"));
+    PrecacheMusic(0);
+  }
+
   static std::shared_ptr<bbItems> AddItem(int kind, int x, int y, int roomX = 0, int roomY = 0) {
     auto item = bbItems::New();
     item->kind = kind;

@@ -24,11 +24,6 @@ class PlayLoopTest : public PlayTest {
   static void LayFloor() {
     for (int c = 0; c < 32; ++c) LevelMap.Set(c, 12, 1);
   }
-  // The level's song in the Music folder and in the cache, as start-up has it.
-  void CacheSong() {
-    folder.Write("Music/Song1.ogg", ReadBytes(std::string(QV_SOURCE_DIR) + "/assets/Music/Song1.ogg"));
-    PrecacheMusic(0);
-  }
 };
 
 // Whether the status bar shows the flash's cover in the picture just presented.
@@ -94,14 +89,21 @@ TEST_F(PlayLoopTest, F8RestartsWithPlaybackSwitched) {
     LastLoadedPair = 0;
     Game->Stage = 5;
     Difficulty = DifficultyHard;
+    AllGold = 1;   // pressed during the flash
+    AllGoldTimer = 40;
     headless::Press(VkF8);
     headless::PumpNow();
+    const int before = headless::PresentCount();
     RunPlayFrame();
+    EXPECT_EQ(headless::PresentCount(), before + 1) << "the frame still runs to its end";
     EXPECT_EQ(Game->Stage, c.stage);
     EXPECT_EQ(Game->State, c.state);
     EXPECT_EQ(PlaybackMode, c.playbackAfter);
     EXPECT_EQ(Difficulty, c.difficulty);
     EXPECT_EQ(KeyPresses(VkF8), 0) << "the press is consumed";
+    ResetActors();   // as the level starts again
+    EXPECT_EQ(AllGold, 0) << "the flash is not carried into the restarted level";
+    EXPECT_EQ(AllGoldTimer, 0);
   }
 }
 
@@ -180,8 +182,10 @@ struct Hold { int vk, from, frames; };
 
 // A level played by hand while recording, its solution saved and loaded, and
 // the level played again from the solution with no input: the player passes
-// the same positions. The reader's counts make every run one frame longer
-// than recorded at the start, so the replay runs one frame behind.
+// the same positions, one frame later: the recorder counts the leading run
+// by its frames and every later run by its frames less one, and the reader
+// adds 1 to each, so the leading run replays a frame longer than it was
+// played and every later run at its own length.
 TEST_F(PlayLoopTest, RecordedInputReplaysTheSamePositions) {
   LevelSource = LevelSourcePlayer;
   SolutionName = "MINE";

@@ -166,7 +166,7 @@ TEST_F(SceneTest, TileCodesAndTheirFrames) {
 
 // A room of every brick style with what a room can show: tiles, ladders,
 // a vanishing ladder, a coffin, a ladder beside a stone block, items, the
-// exit door, a statue and the status bar.
+// exit door, a statue, the player and the status bar.
 void BuildShowcaseRoom(int style) {
   using F = PlayTest;
   BrickStyle = style;
@@ -187,6 +187,8 @@ void BuildShowcaseRoom(int style) {
     LevelMap.Set(25, r, 99);
   }
   LevelMap.Set(4, 5, 88);
+  LevelMap.Set(19, 9, 2);    // a tile over the statue
+  LevelMap.Set(28, 22, 2);   // and one under the exit door
   auto block = bbTraps::New();
   block->Kind = TrapStoneBlock;
   block->X = 12;
@@ -201,21 +203,24 @@ void BuildShowcaseRoom(int style) {
   F::AddItem(ItemGold, 20, 14);
   F::AddItem(ItemGold, 22, 14);
   F::AddItem(ItemGold, 9, 3, 1, 0);   // another room's: not drawn
+  F::AddItem(ItemGold, 27, 21);       // over the exit door
   F::PlaceDoor(26, 19, 3, DoorClosed);
   auto statue = bbstatuses::New();
   statue->x = 18;
   statue->y = 6;
   statue->frame = style % 2;
   Player->Score = 12500 + style;
+  // Standing over the pick and reaching down into the bar: the player is
+  // drawn over the items and under the status bar.
+  Player->X = 330;
+  Player->Y = 536;
+  Player->Direction = FacingRight;
+  Player->Frame = (Player->State * 3 + Player->Direction) * 4;
 }
 
+// What a play frame draws, in the frame's own order, then the side bars.
 void DrawShowcase() {
-  DrawBackground();
-  DrawStatues();
-  DrawRoomBricks(CurrentRoomX * 32, CurrentRoomY * 24, BrickStyle);
-  DrawExitDoor();
-  DrawItems();
-  DrawStatusBar();
+  DrawPlayScene();
   DrawSideBars();
 }
 

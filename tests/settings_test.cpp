@@ -87,7 +87,9 @@ TEST_F(SettingsTest, LanguageScreen) {
       {"Esc with Enter takes the flag", std::nullopt, {{VkRight, VkEscape, VkEnter}}, 2, 2, true},
       {"empty file asks", Bytes{}, {{VkEnter}}, 1, 1, true},
       {"0 outlines no flag", Bytes{0}, {{VkEnter}, {VkRight}, {VkEnter}}, 1, 1, true},
-      {"out of range asks", Bytes{9}, {{VkLeft}, {VkEnter}}, 4, 4, true},
+      {"4 is a language", Bytes{4}, {}, 4, 4, false},
+      {"5 names no language", Bytes{5}, {{VkEnter}, {VkRight}, {VkEnter}}, 1, 1, true},
+      {"255 names no language", Bytes{255}, {{VkLeft}, {VkEnter}}, 4, 4, true},
       {"a chosen language", Bytes{3}, {}, 3, 3, false},
   };
   for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 #include "game_support.h"
 #include "test_support.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -253,5 +254,88 @@ TEST_F(StartUpTest, GameOverScreen) {
     EXPECT_EQ(Player->Score, 1234);
     EXPECT_EQ(KeyPresses(VkSpace), 0) << "the keyboard is cleared for the title";
     EXPECT_EQ(KeyHeld(VkSpace), 0);
+  }
+}
+
+TEST_F(StartUpTest, GameOverStopsTheChannelsAndCentresTheCaption) {
+  OpenScreen(800, 600, 0, 60);
+  LoadMenuImages();
+  Lang[50] = "Game over";
+  const Sound sound = LoadSoundClip("incbin::Sfx/Gold.ogg", 1);
+  MusicChannel = StartSound(sound);
+  SoundChannel = StartSound(sound);
+  ASSERT_EQ(ChannelBusy(MusicChannel), 1);
+  // Columns of the caption row holding anything but black in the first frame:
+  // nine capitals of 16 pixels centred on x = 384 cover [312, 456).
+  int leftmost = 800, rightmost = -1;
+  headless::SetPresentHook([&](int present) {
+    if (present == 1) {
+      Shot("game_over.png");
+      for (int y = 300; y < 316; ++y)
+        for (int x = 0; x < 800; ++x)
+          if (!IsBlack(x, y)) {
+            leftmost = std::min(leftmost, x);
+            rightmost = std::max(rightmost, x);
+          }
+      headless::Press(VkEscape);
+    }
+    if (present > 10) throw headless::StopRun{};
+  });
+  Game->State = GameStateGameOver;
+  DispatchGameState();
+  EXPECT_EQ(ChannelBusy(MusicChannel), 0);
+  EXPECT_EQ(ChannelBusy(SoundChannel), 0);
+  EXPECT_GE(leftmost, 312);
+  EXPECT_LT(leftmost, 328) << "the first capital stands in the first cell";
+  EXPECT_LT(rightmost, 456);
+  EXPECT_GE(rightmost, 440) << "the last capital stands in the last cell";
+}
+
+// The loop sets InEditor on the way into the level start and the editor, and
+// leaves it alone for the other states. Each handler is stopped at its first
+// frame (or ends by itself); only the flag it met matters here.
+TEST_F(StartUpTest, DispatchSetsTheEditorFlag) {
+  struct Case {
+    const char* name;
+    int state, before, after;
+  };
+  for (const Case& c : std::vector<Case>{{"level start", GameStateStartLevel, 1, 0},
+                                         {"editor", GameStateEditor, 0, 1},
+                                         {"title", GameStateTitle, 1, 1},
+                                         {"game over", GameStateGameOver, 1, 1}}) {
+    SCOPED_TRACE(c.name);
+    headless::Reset();
+    FreshGame();
+    OpenScreen(800, 600, 0, 60);
+    InEditor = c.before;
+    int seen = -1;
+    headless::SetPresentHook([&](int) {
+      if (seen < 0) seen = InEditor;
+      throw headless::StopRun{};
+    });
+    Game->State = c.state;
+    try {
+      DispatchGameState();
+    } catch (const headless::StopRun&) {
+    } catch (const headless::ProgramExit&) {
+    }
+    EXPECT_EQ(seen < 0 ? InEditor : seen, c.after);
+  }
+}
+
+TEST_F(StartUpTest, LanguagePicturesComeFromTheLanguageFolder) {
+  // "F1-Edit.png" is 300 pixels wide in "Images/" and "Images/it/", 200 in
+  // "Images/fr/" and "Images/gr/".
+  struct Case {
+    int code, width;
+  };
+  for (const Case& c : std::vector<Case>{{LanguageRoot, 300}, {LanguageFr, 200}, {LanguageGr, 200},
+                                         {LanguageIt, 300}}) {
+    SCOPED_TRACE(c.code);
+    CountryCode = c.code;
+    SetLangImageDir();
+    LoadProgressBarStep(4);
+    ASSERT_TRUE(F1EditImage);
+    EXPECT_EQ(FrameWidth(F1EditImage), c.width);
   }
 }

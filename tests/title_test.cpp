@@ -128,6 +128,43 @@ TEST_F(TitleTest, ItemsThatLeaveTheTitle) {
   }
 }
 
+// Help and options run inside the title: while they are up the menu stands
+// still, and Esc brings the menu back with its item and state.
+TEST_F(TitleTest, HelpAndOptionsComeBackToTheMenu) {
+  struct Case {
+    const char* name;
+    int item;
+    std::function<void()> activate;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"Space on the options", ItemOptions, [] { headless::Press(VkSpace); }},
+           {"a click anywhere on the help", ItemHelp, [] {
+              headless::MovePointer(40, 40);
+              headless::Click(MouseLeft);
+            }}}) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    int creditInside[2] = {0, 0};
+    int creditAfter = 0;
+    headless::At(1, [&c] { headless::MovePointer(300, 330 + 44 * c.item); });
+    headless::At(3, c.activate);
+    headless::At(6, [&] { creditInside[0] = TitleMenu.creditX; });
+    headless::At(10, [&] {
+      creditInside[1] = TitleMenu.creditX;
+      headless::Press(VkEscape);
+    });
+    headless::At(14, [&] { creditAfter = TitleMenu.creditX; });
+    headless::SetPresentHook([](int present) {
+      if (present >= 15) throw headless::StopRun{};
+    });
+    EXPECT_THROW(TitleScreen(), headless::StopRun);
+    EXPECT_EQ(creditInside[0], creditInside[1]);
+    EXPECT_NE(creditAfter, creditInside[1]);
+    EXPECT_EQ(Game->State, GameStateTitle);
+    EXPECT_EQ(TitleMenu.item, c.item);
+  }
+}
+
 TEST_F(TitleTest, EnteringRestoresTheTutorialsMutedVolumes) {
   MusicVolume = SoundVolume = 0.0;
   SavedMusicVolume = 0.7;

@@ -74,13 +74,18 @@ TEST_F(WorldTest, GoldCountsDownTheDoor) {
     FreshLevel();
     PlaceDoor(2, 2, c.goldLeft, c.goldLeft == 0 ? DoorOpen : DoorClosed);
     MusicChannel = StartSound(LoadSoundClip("incbin::Sfx/Gold.ogg", 1));
+    // The sound that must not play is silenced: a channel then proves the right one.
+    Sound& wrong = c.allGold == 1 ? GoldSound : AllGoldSound;
+    const Sound kept = wrong;
+    wrong.reset();
     AddItem(ItemGold, Player->X / 24, Player->Y / 24);
     TakeTouchedItems();
+    wrong = kept;
     EXPECT_EQ(ExitDoor->Frame, c.doorFrame);
     EXPECT_EQ(ExitDoor->State, c.doorState);
     EXPECT_EQ(AllGold, c.allGold);
     EXPECT_EQ(ChannelBusy(MusicChannel), c.musicHeld ? 0 : 1);
-    EXPECT_EQ(ChannelBusy(SoundChannel), 1) << "the gold sound plays";
+    EXPECT_EQ(ChannelBusy(SoundChannel), 1) << (c.allGold == 1 ? "the all-gold sound" : "the gold sound");
     EXPECT_EQ(ItemList->Count(), 0);
   }
 }
@@ -134,6 +139,57 @@ TEST_F(WorldTest, ExitDoorEntryWindow) {
     EnterExitDoor();
     EXPECT_EQ(ExitDoor->State, DoorOpen);
   }
+}
+
+}  // namespace
+
+namespace {
+
+struct SongCase {
+  const char* name;
+  int action, allGold;
+  bool haltFirst;   // the song has stopped since the last step
+  bool plays;
+};
+
+TEST_F(WorldTest, LevelSongKeepsPlaying) {
+  const std::vector<SongCase> cases = {
+      {"in play the song starts", ActionFree, 0, false, true},
+      {"a stopped song starts again", ActionFree, 0, true, true},
+      {"not while the player exits", ActionExit, 0, false, false},
+      {"not while the player dies", ActionDie, 0, false, false},
+      {"not while the last gold's pause runs", ActionFree, 1, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshLevel();
+    ResetMusicState();
+    CacheSong();
+    if (c.haltFirst) {
+      KeepLevelSongPlaying();
+      ASSERT_EQ(ChannelBusy(MusicChannel), 1);
+      HaltChannel(MusicChannel);
+    }
+    Player->Action = c.action;
+    AllGold = c.allGold;
+    KeepLevelSongPlaying();
+    EXPECT_EQ(ChannelBusy(MusicChannel), c.plays ? 1 : 0);
+  }
+}
+
+// The pickups come before the door: a player standing in the door's window
+// who takes the last piece walks in within the same world update.
+TEST_F(WorldTest, LastGoldTakenInTheDoorwayEntersAtOnce) {
+  PlaceDoor(10, 5, 1, DoorClosed);
+  Player->X = 240 + 24;
+  Player->Y = 120 + 48;
+  AddItem(ItemGold, Player->X / 24, Player->Y / 24);
+  UpdateWorld();
+  EXPECT_EQ(ItemList->Count(), 0);
+  EXPECT_EQ(Player->Action, ActionExit);
+  EXPECT_EQ(ExitDoor->State, DoorClosed) << "opened by the piece, closed behind the player";
+  EXPECT_EQ(Recording[0][0], 0) << "the exit closed the run of the level start";
+  EXPECT_EQ(LastInputCode, InputExit);
 }
 
 }  // namespace

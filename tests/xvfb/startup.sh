@@ -132,9 +132,10 @@ bar=0
 for _ in $(seq 300); do
   window=$(xdotool search --onlyvisible --name '^Quorvex$' 2>/dev/null | head -n 1 || true)
   if [[ -n $window ]] && xwd -silent -id "$window" 2>/dev/null | convert xwd:- "png:$work/window.png" 2>/dev/null; then
-    # The logo rests in the box (250, 150)-(550, 450); the bar starts at (298, 430) in orange.
-    # Outside the box the screen is still black (the title covers it all).
-    if [[ $(brightness_near "$work/window.png" 400 300) -gt 20 &&
+    # The logo rests in the box (250, 150)-(550, 450), its gold ball around
+    # (400, 250); the bar starts at (298, 430) in orange. Outside the box the
+    # screen is still black (the title covers it all).
+    if [[ $(brightness_near "$work/window.png" 400 250) -gt 20 &&
       $(brightness_near "$work/window.png" 100 100) -lt 10 ]]; then logo=1; fi
     if [[ $(pixel_of "$work/window.png" 300,436) == "228,140,15" ]]; then bar=1; fi
   fi

@@ -371,6 +371,10 @@ void DrawEditor(Picture& p, int) {
   Picture& player = DrawnPicture("Images/Player.png");
   Picture& xdoor = DrawnPicture("Images/XDoor.png");
   Picture& statues = DrawnPicture("Images/Status.png");
+  // A click picks the tool by columns 1-60, 61-112 and 113-158 while the
+  // highlight frames 2-54, 54-106 and 106-158: every icon stays inside the
+  // 38 pixels both agree on, so a click on a picture picks that tool.
+  auto ToolIcon = [&v](const View& src, int cx, int cy, int maxW, int maxH) { Icon(v, src, cx, cy, std::min(maxW, 38), maxH); };
   for (int tool = 1; tool <= 27; ++tool) {
     int c = (tool - 1) % 3, r = (tool - 1) / 3;
     int bx = 2 + 52 * c, by = 2 + 52 * r;
@@ -378,38 +382,38 @@ void DrawEditor(Picture& p, int) {
     int cx = bx + 26, cy = by + 26;
     auto brick = [&](int frame) { return FrameView(bricks, 48, 24, frame); };
     switch (tool) {
-      case 1: Icon(v, brick(0).Sub(0, 0, 24, 24), cx, cy, 32, 32); break;
-      case 2: Icon(v, brick(1).Sub(0, 0, 24, 24), cx, cy, 32, 32); break;
-      case 3: Icon(v, brick(2), cx, cy, 40, 20); Icon(v, brick(2), cx, cy - 12, 40, 20); Icon(v, brick(2), cx, cy + 8, 40, 20); break;
+      case 1: ToolIcon(brick(0).Sub(0, 0, 24, 24), cx, cy, 32, 32); break;
+      case 2: ToolIcon(brick(1).Sub(0, 0, 24, 24), cx, cy, 32, 32); break;
+      case 3: ToolIcon(brick(2), cx, cy, 40, 20); ToolIcon(brick(2), cx, cy - 12, 40, 20); ToolIcon(brick(2), cx, cy + 8, 40, 20); break;
       case 11:   // wall builder: a brick with a glowing plus
-        Icon(v, brick(0).Sub(0, 0, 24, 24), cx, cy, 30, 30);
+        ToolIcon(brick(0).Sub(0, 0, 24, 24), cx, cy, 30, 30);
         FillRect(v, cx - 2, cy - 9, 5, 19, Rgb(120, 230, 120));
         FillRect(v, cx - 9, cy - 2, 19, 5, Rgb(120, 230, 120));
         break;
-      case 12: Icon(v, FrameView(xdoor, 96, 96, 31).Sub(0, 24, 96, 24), cx, cy, 40, 12); break;
-      case 13: Icon(v, FrameView(items, 48, 48, 63), cx, cy, 34, 34); break;
-      case 14: Icon(v, brick(18), cx, cy - 8, 40, 20); Icon(v, brick(18), cx, cy + 8, 40, 20); break;
+      case 12: ToolIcon(FrameView(xdoor, 96, 96, 31).Sub(0, 24, 96, 24), cx, cy, 40, 12); break;
+      case 13: ToolIcon(FrameView(items, 48, 48, 63), cx, cy, 34, 34); break;
+      case 14: ToolIcon(brick(18), cx, cy - 8, 40, 20); ToolIcon(brick(18), cx, cy + 8, 40, 20); break;
       case 15: case 16: case 17: case 18: {
         static const int frames[4] = {0, 3, 12, 15};
-        Icon(v, FrameView(doors, 48, 96, frames[tool - 15]).Sub(0, 0, 48, 48), cx, cy, 36, 36);
+        ToolIcon(FrameView(doors, 48, 96, frames[tool - 15]).Sub(0, 0, 48, 48), cx, cy, 36, 36);
         SmallArrow(v, tool % 2 == 1 ? cx - 14 : cx + 14, cy, tool % 2 == 1 ? 1 : -1);
         break;
       }
       case 19: case 20: case 21: case 22: {
         static const int frames[4] = {22, 24, 26, 14};
-        Icon(v, FrameView(enemies, 48, 48, frames[tool - 19]), cx, cy, 40, 40);
+        ToolIcon(FrameView(enemies, 48, 48, frames[tool - 19]), cx, cy, 40, 40);
         break;
       }
-      case 23: Icon(v, FrameView(player, 48, 72, 6), cx, cy, 40, 42); break;
-      case 24: Icon(v, FrameView(xdoor, 96, 96, 1), cx, cy, 40, 40); break;
-      case 25: case 26: Icon(v, FrameView(statues, 96, 96, tool - 25), cx, cy, 40, 40); break;
+      case 23: ToolIcon(FrameView(player, 48, 72, 6), cx, cy, 40, 42); break;
+      case 24: ToolIcon(FrameView(xdoor, 96, 96, 1), cx, cy, 40, 40); break;
+      case 25: case 26: ToolIcon(FrameView(statues, 96, 96, tool - 25), cx, cy, 40, 40); break;
       case 27:   // test play
         FillPolygon(v, {{double(cx - 10), double(cy - 14)}, {double(cx + 14), double(cy)}, {double(cx - 10), double(cy + 14)}},
                     Rgb(90, 220, 90));
         FillPolygon(v, {{double(cx - 8), double(cy - 10)}, {double(cx + 6), double(cy - 2)}, {double(cx - 8), double(cy - 2)}},
                     Rgb(180, 255, 180));
         break;
-      default: Icon(v, FrameView(items, 48, 48, (tool - 4) * 8 + 1), cx, cy + 2, 44, 44); break;
+      default: ToolIcon(FrameView(items, 48, 48, (tool - 4) * 8 + 1), cx, cy + 2, 44, 44); break;
     }
   }
   // the room map: a dark 6x6 grid the game fills with the rooms
@@ -476,11 +480,12 @@ void DrawEditor2(Picture& p, int) {
       DrawTextCentred(v, letter, x + 39, 50, "B");
     }
   }
-  // the tool name field, with a small scarab at its end
+  // the tool name field, with a small scarab in its lower right corner, under
+  // the rows (23-38) where the game writes the name
   Inset(v, 468, 7, 171, 48);
-  FillEllipse(v, 617, 38, 14, 12, Rgb(40, 150, 90));
-  FillRect(v, 623, 38, 2, 12, Rgb(20, 80, 50));
-  FillCircle(v, 624, 36, 3, Rgb(250, 200, 60));
+  FillEllipse(v, 618, 42, 12, 10, Rgb(40, 150, 90));
+  FillRect(v, 623, 42, 2, 10, Rgb(20, 80, 50));
+  FillCircle(v, 624, 41.5, 2.5, Rgb(250, 200, 60));
   // the message line and the level strip
   Inset(v, 86, 58, 553, 23);
   TextStyle msg{Face::SansBold, 11, GoldText, 0, GoldEdge, false, 0};
