@@ -38,12 +38,7 @@ void PrepareGame() {
   CreateRecordLists();
   CreateSingleRecords();
   SetTransparentColour(255, 0, 255);
-  LoadFontImage();
-  MeasureGlyphWidths();
-  LoadMenuImages();
-  LoadLogoResources();
-  for (int k = 0; k < ProgressBarSteps; ++k) LoadProgressBarStep(k);
-  SetImageAnchor(PlayerImage, 0, 24);
+  LoadAllResources();
   OpenScreen(800, 600, 0, 60);
   SetClipRect(16, 0, 768, 600);
   SetDrawOffset(16, 0);

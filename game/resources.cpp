@@ -3,6 +3,7 @@
 #include "game/resources.h"
 
 #include "game/settings.h"
+#include "game/text.h"
 
 #include <string>
 
@@ -122,4 +123,14 @@ void ReleaseResources() {
   for (const PictureLoad& entry : BarImages) entry.image->reset();
   GoldSound.reset();
   for (const SoundLoad& entry : BarSounds) entry.sound->reset();
+}
+
+void LoadAllResources() {
+  LoadFontImage();
+  MeasureGlyphWidths();
+  LoadFlagsImage();
+  LoadMenuImages();
+  LoadLogoResources();
+  for (int k = 0; k < ProgressBarSteps; ++k) LoadProgressBarStep(k);
+  SetImageAnchor(PlayerImage, 0, 24);
 }

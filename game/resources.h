@@ -68,3 +68,7 @@ void LoadLogoResources();   // BigLogoImage and GoldSound
 void LoadProgressBarStep(int k);
 // Every picture and sound handle back to none.
 void ReleaseResources();
+// Everything start-up loads (glyph widths measured, the player's anchor
+// set), without its screens: for tools, tests and benchmarks that play
+// without running the start-up sequence.
+void LoadAllResources();

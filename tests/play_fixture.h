@@ -25,13 +25,8 @@ class PlayTest : public PlatformTest {
   void SetUp() override {
     PlatformTest::SetUp();
     FreshGame();
-    LoadFontImage();
-    MeasureGlyphWidths();
-    LoadMenuImages();
-    LoadLogoResources();
-    for (int k = 0; k < ProgressBarSteps; ++k) LoadProgressBarStep(k);
+    LoadAllResources();
     FillConstantTables();
-    SetImageAnchor(PlayerImage, 0, 24);
     OpenScreen(800, 600, 0, 60);
     SetClipRect(16, 0, 768, 600);
     SetDrawOffset(16, 0);

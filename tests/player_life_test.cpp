@@ -186,14 +186,19 @@ TEST_F(PlayerLifeTest, SequenceSounds) {
 }
 
 // An exit cut short leaves the door's counters; a level made ready puts them
-// back so the next exit runs from its first step.
-TEST_F(PlayerLifeTest, ResetPlayerExitClearsTheDoorCounters) {
+// back so the next exit runs from its first step and clears the enemies.
+TEST_F(PlayerLifeTest, ALevelMadeReadyClearsTheDoorCounters) {
   ExitDoor->FrameRate = 29;
   Player->Action = ActionExit;
   Frames(60);
   ASSERT_GT(ExitDoor->FrameCounter, 1);
-  ResetPlayerExit();
+  ResetActors();
   EXPECT_EQ(std::vector<int>({ExitDoor->FrameRate, ExitDoor->FrameCounter}), std::vector<int>({0, 0}));
+  bbEnemies::New()->Kind = EnemyWalker;
+  ExitDoor->FrameRate = 29;
+  Player->Action = ActionExit;
+  Frames(1);
+  EXPECT_EQ(EnemyList->Count(), 0);
 }
 
 // Standing still shows the standing phase of the side the player faces;

@@ -118,6 +118,7 @@ TEST_F(PlayerMovementTest, JumpReach) {
   const std::string from12 = "............####################";  // a wall from column 12
   const std::string from14 = "..............##################";
   const std::string from15 = "...............#################";
+  const std::string upTo11 = "############";                      // a wall up to column 11
   const std::vector<JumpCase> cases = {
       {"straight up comes down where it started", {"", "", "", "", floor}, 282, 0, 282, Standing},
       {"same height over a gap of 2", {"", "", "", "", gap2}, 282, VkRight, 333, Standing},
@@ -128,6 +129,7 @@ TEST_F(PlayerMovementTest, JumpReach) {
       {"one cell up from against the wall", {"", "", "", from12, floor}, 243, VkRight, 282, 216},
       {"one cell up over a gap of 3", {"", "", "", from15, gap3}, 282, VkRight, 333, 216},
       {"two cells up from against the wall onto the ledge", {"", "", from12, from12, floor}, 243, VkRight, 252, 192},
+      {"two cells up to the left onto the ledge", {"", "", upTo11, upTo11, floor}, 285, VkLeft, 276, 192},
       {"two cells up over a gap of 3", {"", "", from15, from15, gap3}, 282, VkRight, 324, 192},
       {"two cells up from one cell away", {"", "", from14, from14, floor}, 267, VkRight, 300, 192},
       {"two cells up from two cells away falls short", {"", "", from14, from14, floor}, 243, VkRight, 291, Standing},

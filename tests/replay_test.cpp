@@ -243,54 +243,81 @@ LevelData TrialLevel() {
   return level;
 }
 
+// The walking pose's counter carries over from the level played before, and
+// it decides whether a jump's first step comes in its first frame or its
+// second. The trial level rests after each landing, so its solution replays
+// to the exit whichever counter the recording and the replay start with.
+struct ReplayCase {
+  const char* name;
+  int recordedFrom;     // the counter as the recorded play starts
+  int replayedFrom;     // as the replay starts; -1: what the recorded play left
+  int lag;              // replay frames minus recorded frames at the exit
+};
+
 TEST_F(ReplayTest, TestLevelReplaysItsSolution) {
-  folder.Write("PlayerLevels/trial", LevelBytes(TrialLevel()));
-  LevelSource = LevelSourcePlayer;
-  NextLevelName = "trial";
-  StartLevel();
-  ASSERT_EQ(Game->State, GameStatePlaying);
-  ASSERT_EQ(std::vector<int>({Player->X, Player->Y}), std::vector<int>({48, 432}));
-
-  const auto x = [](auto test) { return [test] { return test(Player->X); }; };
-  const std::vector<Move> route = {
-      Walk("to the gap", VkRight, x([](int v) { return v >= 234; })),
-      Rest(10),
-      JumpMove(VkRight),
-      Settle(),
-      Rest(10),
-      Walk("over the gold to the ladder", VkRight, x([](int v) { return v >= 420; })),
-      Climb("up the ladder", VkUp, 288),
-      Rest(5),
-      Walk("off the upper floor", VkRight, [] { return Player->Action == ActionFall; }),
-      Settle(),
-      Rest(10),
-      Walk("into the next room and the door", VkRight, [] { return CurrentRoomX == 1 && Player->X >= 262; }),
+  const std::vector<ReplayCase> cases = {
+      // 62 steps to the gap leave the counter above 0 in both plays: 35-frame
+      // jumps. The reader lengthens the first run by a frame, so the replay
+      // runs one frame behind the recorded play, frame for frame.
+      {"the same jump in both", 0, -1, 1},
+      // Both jumps take 36 frames and record a run of 37, whose last frame
+      // the replay skips: the rest after the landing starts in the landing
+      // frame, and from the walk after it the replay is a frame earlier.
+      {"36-frame jumps in both", 2, 2, 0},
+      // One jump 35 frames, the other 36: positions differ during the jump.
+      {"a longer jump in the replay", 0, 2, 1},
+      {"a shorter jump in the replay", 2, 0, 0},
   };
-  const std::vector<Sample> byHand = PlayRoute(route, 3000);
-  ASSERT_EQ(Game->State, GameStateStartLevel);
-  ASSERT_EQ(PathKind(LevelDir + "TRIAL.sol"), 1) << "the solution was kept";
+  for (const ReplayCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshLevel();
+    Game->Stage = 0;
+    folder.Write("PlayerLevels/trial", LevelBytes(TrialLevel()));
+    LevelSource = LevelSourcePlayer;
+    NextLevelName = "trial";
+    Game->State = GameStateStartLevel;
+    StartLevel();
+    ASSERT_EQ(Game->State, GameStatePlaying);
+    ASSERT_EQ(std::vector<int>({Player->X, Player->Y}), std::vector<int>({48, 432}));
+    Player->FrameRate = c.recordedFrom;
 
-  // The same level again, by hand: F8 in its first frame restarts it with
-  // the solution playing.
-  StartLevel();
-  ASSERT_EQ(PlaybackMode, 0);
-  headless::Press(VkF8);
-  headless::PumpNow();
-  RunPlayFrame();
-  ASSERT_EQ(Game->State, GameStateStartLevel);
-  StartLevel();
-  ASSERT_EQ(PlaybackMode, 1);
-  const std::vector<Sample> replayed = PlayRoute({}, 3000);
-  EXPECT_EQ(Game->State, GameStateStartLevel) << "the replay completed the level";
+    const auto x = [](auto test) { return [test] { return test(Player->X); }; };
+    const std::vector<Move> route = {
+        Walk("to the gap", VkRight, x([](int v) { return v >= 234; })),
+        Rest(10),
+        JumpMove(VkRight),
+        Settle(),
+        Rest(10),
+        Walk("over the gold to the ladder", VkRight, x([](int v) { return v >= 420; })),
+        Climb("up the ladder", VkUp, 288),
+        Rest(5),
+        Walk("off the upper floor", VkRight, [] { return Player->Action == ActionFall; }),
+        Settle(),
+        Rest(10),
+        Walk("into the next room and the door", VkRight, [] { return CurrentRoomX == 1 && Player->X >= 262; }),
+    };
+    const std::vector<Sample> byHand = PlayRoute(route, 3000);
+    ASSERT_EQ(Game->State, GameStateStartLevel);
+    ASSERT_EQ(PathKind(LevelDir + "TRIAL.sol"), 1) << "the solution was kept";
 
-  // The solution's reader lengthens the first run by a frame, so the replay
-  // runs one frame behind the play it recorded. FrameRate carries over from
-  // the run before (0 for the first, 1 left by the recorded run); the 62
-  // steps to the gap leave it above 0 in both, so the jump takes 35 frames
-  // in both. From a FrameRate of 0 it would take 36 and replay a frame early.
-  ASSERT_EQ(replayed.size(), byHand.size() + 1);
-  for (std::size_t k = 0; k < byHand.size(); ++k) {
-    ASSERT_EQ(replayed[k + 1], byHand[k]) << "frame " << k + 1;
+    // The same level again, by hand: F8 in its first frame restarts it with
+    // the solution playing.
+    StartLevel();
+    ASSERT_EQ(PlaybackMode, 0);
+    headless::Press(VkF8);
+    headless::PumpNow();
+    RunPlayFrame();
+    ASSERT_EQ(Game->State, GameStateStartLevel);
+    StartLevel();
+    ASSERT_EQ(PlaybackMode, 1);
+    if (c.replayedFrom >= 0) Player->FrameRate = c.replayedFrom;
+    const std::vector<Sample> replayed = PlayRoute({}, 3000);
+    EXPECT_EQ(Game->State, GameStateStartLevel) << "the replay completed the level";
+    EXPECT_EQ(int(replayed.size()) - int(byHand.size()), c.lag);
+    if (c.replayedFrom >= 0) continue;
+    for (std::size_t k = 0; k < byHand.size(); ++k) {
+      ASSERT_EQ(replayed[k + 1], byHand[k]) << "frame " << k + 1;
+    }
   }
 }
 

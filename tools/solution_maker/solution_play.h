@@ -1,0 +1,259 @@
+// A shipped level played headlessly from its start the way the game starts
+// it: a lesson through the tutorial (the lesson selection, then the intro
+// card), a standard level through F8 pressed while it is played by hand.
+// Both enter with playback on; a solution file beside the level is then
+// played back, a missing one leaves the level to the input script. Shared by
+// solution_maker, which records the solutions, and the tests that replay them.
+#pragma once
+#include "game/level_file.h"
+#include "game/level_flow.h"
+#include "game/play_counters.h"
+#include "game/play_loop.h"
+#include "game/player.h"
+#include "game/records.h"
+#include "game/recording.h"
+#include "game/resources.h"
+#include "game/scene.h"
+#include "game/settings.h"
+#include "game/startup.h"
+#include "game/states.h"
+#include "game/text.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace solutions {
+
+// A level of the game's Levels folder, known by its file name: "Tut<n>"
+// (a lesson) or "Level <n>" (a standard level).
+struct LevelId {
+  bool lesson = false;
+  int number = 0;
+};
+
+inline std::optional<LevelId> ParseLevelName(const std::string& name) {
+  const auto numberAfter = [&name](std::size_t at) -> int {
+    if (at >= name.size() || name.size() - at > 2) return 0;
+    int n = 0;
+    for (std::size_t i = at; i < name.size(); ++i) {
+      if (name[i] < '0' || name[i] > '9') return 0;
+      n = n * 10 + (name[i] - '0');
+    }
+    return n;
+  };
+  if (name.rfind("Tut", 0) == 0) {
+    const int n = numberAfter(3);
+    if (n >= 1 && n <= LastLesson) return LevelId{true, n};
+  } else if (name.rfind("Level ", 0) == 0) {
+    const int n = numberAfter(6);
+    if (n >= 1 && n <= LastStandardLevel) return LevelId{false, n};
+  }
+  return std::nullopt;
+}
+
+// One line of an input script: the keys held for `frames` frames; Space is
+// pressed once, at the line's first frame.
+struct ScriptLine {
+  bool left = false, right = false, up = false, down = false, space = false;
+  int frames = 0;
+  int sourceLine = 0;
+};
+
+// Parses "<keys> <frames>" lines, keys being "none" or names of
+// left/right/up/down/space joined by "+". "#" starts a comment; blank lines
+// are skipped. An empty result with `error` set means the script is refused.
+inline std::vector<ScriptLine> ParseScript(const std::string& text, std::string& error) {
+  std::vector<ScriptLine> script;
+  std::istringstream lines(text);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream words(line);
+    std::string keys, frames, extra;
+    if (!(words >> keys)) continue;
+    ScriptLine step;
+    step.sourceLine = number;
+    const auto fail = [&](const std::string& why) {
+      error = "line " + std::to_string(number) + ": " + why;
+      return std::vector<ScriptLine>{};
+    };
+    if (!(words >> frames) || (words >> extra)) return fail("expected \"<keys> <frames>\"");
+    char* end = nullptr;
+    const long count = std::strtol(frames.c_str(), &end, 10);
+    if (*end != '\0' || count < 1 || count > 100000) return fail("frames must be 1..100000");
+    step.frames = int(count);
+    if (keys != "none") {
+      std::istringstream names(keys);
+      std::string name;
+      while (std::getline(names, name, '+')) {
+        bool* key = name == "left" ? &step.left : name == "right" ? &step.right : name == "up" ? &step.up
+                    : name == "down" ? &step.down : name == "space" ? &step.space : nullptr;
+        if (key == nullptr) return fail("unknown key \"" + name + "\"");
+        *key = true;
+      }
+    }
+    script.push_back(step);
+  }
+  if (script.empty() && error.empty()) error = "the script holds no input";
+  return script;
+}
+
+// The game ready to play on the headless backend with its built-in pictures
+// and sounds: `baseDir` holds "Levels/" and "Langs/Lang.txt" as beside the
+// program, and solutions played by hand are written into its "Levels/".
+inline void PrepareGame(const std::string& baseDir) {
+  headless::Reset();
+  ResetSettingsState();
+  ResetStartUpState();
+  CreateRecordLists();
+  CreateSingleRecords();
+  ReleaseResources();
+  RegisterBuiltInFiles();
+  SetTransparentColour(255, 0, 255);
+  SetWorkingFolder(baseDir);
+  ReadLanguageFile();
+  CopyLessonTitles();
+  LoadAllResources();
+  FillConstantTables();
+  OpenScreen(800, 600, 0, 60);
+  ResetSceneState();
+  BaseDir = baseDir + "/";
+  LevelDir = BaseDir + "Levels/";
+  DelayTime = 0;
+  Controls = ControlsKeyboard;
+  Difficulty = DifficultyEasy;
+  InEditor = 0;
+}
+
+// Runs the level flow with the intro card passed by Space at its first
+// frame; a selection screen before it is answered by ChooseOnSelection.
+inline void RunLevelFlow() {
+  headless::SetPresentHook([](int) {
+    headless::Press(VkSpace);
+    headless::PumpNow();
+  });
+  NextLevel();
+  headless::SetPresentHook(nullptr);
+}
+
+// Button `index` of the next selection screen, chosen with the pointer and
+// Enter at its first frame.
+inline void ChooseOnSelection(int index) {
+  headless::MovePointer(40 + 75 * (index % 10), 60 + 75 * (index / 10));
+  headless::At(headless::PresentCount() + 1, [] { headless::Press(VkEnter); });
+}
+
+// A new game as the title starts it, with the player's counters at their start.
+inline void NewGame() {
+  Player->Score = 0;
+  Player->Lives = 2;
+  Player->XS = Player->YS = 3;
+  Game->Stage = 0;
+  Game->State = GameStateStartLevel;
+  AllGold = 0;
+}
+
+// The tutorial from the title: lesson 1 chosen on the lesson selection, a
+// later lesson as the tutorial reaches it after the one before.
+inline void EnterLesson(int number) {
+  NewGame();
+  TutorialMode = 1;
+  TutorialLesson = number - 1;
+  PlaybackMode = 1;
+  LevelSource = LevelSourcePlayer;
+  if (TutorialLesson == 0) ChooseOnSelection(0);
+  RunLevelFlow();
+}
+
+// Level `number` started by hand (from the level selection for the first),
+// then F8 in its first frame: the level starts again with playback on.
+inline void EnterByRestartKey(int number) {
+  NewGame();
+  TutorialMode = 0;
+  PlaybackMode = 0;
+  LevelSource = LevelSourceStandard;
+  Game->Stage = number - 1;
+  if (number == 1) ChooseOnSelection(0);
+  RunLevelFlow();
+  if (Game->State != GameStatePlaying) return;
+  headless::Press(VkF8);
+  headless::PumpNow();
+  RunPlayFrame();
+  if (Game->State != GameStateStartLevel) return;
+  RunLevelFlow();
+}
+
+inline void Enter(const LevelId& id) {
+  if (id.lesson) EnterLesson(id.number);
+  else EnterByRestartKey(id.number);
+}
+
+// What became of a level played to its end or to the frame limit.
+struct Outcome {
+  bool started = false;       // the level was loaded and play began
+  bool playedBack = false;    // it began with a solution playing
+  bool reachedExit = false;   // the player went through the open exit door
+  bool died = false;
+  bool completed = false;     // exit reached and the level flow moved on
+  int frames = 0;
+  int goldLeft = 0;
+};
+
+// Plays from the level's start until play ends or `frameLimit` frames have
+// run. The script's keys are held frame by frame (none once it has run out);
+// `watch` sees every frame after it was drawn, with the script line in force.
+inline Outcome PlayToEnd(const std::vector<ScriptLine>& script, int frameLimit,
+                         const std::function<void(int frame, int sourceLine)>& watch = nullptr) {
+  Outcome outcome;
+  outcome.started = Game->State == GameStatePlaying;
+  outcome.playedBack = PlaybackMode == 1;
+  if (!outcome.started) return outcome;
+
+  std::size_t line = 0;
+  int spent = 0;
+  const auto setKeys = [&] {
+    while (line < script.size() && spent >= script[line].frames) {
+      ++line;
+      spent = 0;
+    }
+    const ScriptLine none;
+    const ScriptLine& step = line < script.size() ? script[line] : none;
+    const std::pair<int, bool> keys[] = {
+        {VkLeft, step.left}, {VkRight, step.right}, {VkUp, step.up}, {VkDown, step.down}};
+    for (const auto& [vk, held] : keys) held ? headless::KeyDown(vk) : headless::KeyUp(vk);
+    if (step.space && spent == 0) headless::Press(VkSpace);
+    ++spent;
+    headless::PumpNow();
+    return line < script.size() ? step.sourceLine : 0;
+  };
+
+  int sourceLine = setKeys();
+  const int first = headless::PresentCount();
+  headless::SetPresentHook([&](int present) {
+    outcome.frames = present - first;
+    if (Player->Action == ActionExit) outcome.reachedExit = true;
+    if (Player->Action == ActionDie) outcome.died = true;
+    if (watch) watch(outcome.frames, sourceLine);
+    if (outcome.frames >= frameLimit || outcome.died) throw headless::StopRun{};
+    sourceLine = setKeys();
+  });
+  try {
+    PlayLoop();
+  } catch (const headless::StopRun&) {
+  }
+  headless::SetPresentHook(nullptr);
+  for (int vk : {VkLeft, VkRight, VkUp, VkDown}) headless::KeyUp(vk);
+  headless::PumpNow();
+  outcome.goldLeft = ExitDoor->Frame;
+  const bool moved = Game->State == GameStateStartLevel || Game->State == GameStateTitle;
+  outcome.completed = outcome.reachedExit && !outcome.died && moved;
+  return outcome;
+}
+
+}  // namespace solutions
