@@ -183,7 +183,13 @@ TEST_F(ReplayTest, LevelsPlayToTheirExit) {
         Walk("over the gold to the ladder", VkRight, x([](int v) { return v >= 576; })), Climb("up", VkUp, 312),
         Walk("left over the gold", VkLeft, x([](int v) { return v <= 468; })),
         Walk("to the door", VkRight, x([](int v) { return v >= 670; }))}},
-      {"Tut1", -1, {Walk("over the gold to the door", VkRight, x([](int v) { return v >= 600; }))}},
+      {"Tut1", -1,
+       {Walk("over the gold to the first ladder", VkRight, x([](int v) { return v >= 408; })),
+        Climb("up to the middle floor", VkUp, 336),
+        Walk("over the gold to the second ladder", VkLeft, x([](int v) { return v <= 96; })),
+        Climb("up to the top floor", VkUp, 168),
+        Walk("over the last gold and off the open end", VkRight, [] { return Player->Action == ActionFall; }),
+        Settle(), Walk("into the open door", VkRight, x([](int v) { return v >= 672; }))}},
   };
   for (const LevelRoute& level : levels) {
     SCOPED_TRACE(level.name);
