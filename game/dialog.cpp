@@ -72,8 +72,8 @@ void QuitDialog() {
   } else {
     DialogAnswer = AnswerNone;
     if (Game->State == GameStatePlaying) {
-      SetClipRect(16, 0, 768, 600);
-      SetDrawOffset(16, 0);
+      SetClipRect(PlayViewLeft, 0, PlayViewWidth, ScreenPixelHeight);
+      SetDrawOffset(PlayViewLeft, 0);
     }
   }
   ClearKeyboard(1);

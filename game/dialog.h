@@ -2,7 +2,7 @@
 // Y / N or a click on one of its two buttons.
 #pragma once
 
-enum DialogAnswerCode { AnswerNone = 0, AnswerYes = 1, AnswerNo = 2 };
+#include "game/codes.h"
 
 // Shared with the selection screens, the editor and the key redefinition
 // screen; every user leaves it 0 when done.

@@ -19,7 +19,6 @@ int DigFrame = 0;
 
 namespace {
 
-constexpr int Cell = 24;
 constexpr int LastDigStage = 5;
 constexpr int StagesPerPair = 3;
 constexpr int FirstDigFrame = 84;     // the drill's pose facing left; each tool has 8 after it
@@ -35,8 +34,8 @@ struct CellPair {
 };
 
 // The body's top-left cell in LevelMap.
-int BodyColumn() { return CurrentRoomX * 32 + Player->X / Cell; }
-int BodyRow() { return CurrentRoomY * 24 + Player->Y / Cell; }
+int BodyColumn() { return CurrentRoomX * 32 + Player->X / CellPixels; }
+int BodyRow() { return CurrentRoomY * 24 + Player->Y / CellPixels; }
 
 // The cells a dig opens from the player's position: sideways the wall column
 // beside the body (`beyond` 1: the column after it), down the floor pair
@@ -53,11 +52,11 @@ CellPair DigCells(bool sideways, bool right, int beyond) {
 }
 
 void DrawDigPicture(bool sideways, bool right, bool secondPair) {
-  const int x = Player->X / Cell * Cell, y = Player->Y / Cell * Cell;
+  const int x = Player->X / CellPixels * CellPixels, y = Player->Y / CellPixels * CellPixels;
   if (sideways) {
     DrawInWhite(HDigBlockImage, right ? x + 48 : x, y, BrickStyle * 6 + DigFrame + (right ? 3 : 0));
   } else {
-    DrawInWhite(VDigBlockImage, right ? x + 48 : x - Cell, secondPair ? y + 72 : y + 48, BrickStyle * 3 + DigFrame);
+    DrawInWhite(VDigBlockImage, right ? x + 48 : x - CellPixels, secondPair ? y + 72 : y + 48, BrickStyle * 3 + DigFrame);
   }
 }
 
@@ -110,7 +109,7 @@ void DigStep() {
     DigTimer = 0;
     DigStage += 1;
     DigFrame = (DigFrame + 1) % 3;
-    if (sideways && DigStage == StagesPerPair) Player->X += Player->Direction == FacingLeft ? -Cell : Cell;
+    if (sideways && DigStage == StagesPerPair) Player->X += Player->Direction == FacingLeft ? -CellPixels : CellPixels;
   }
   Player->FrameRate += 2;
   if (DigStage > LastDigStage || (DigStage >= StagesPerPair && DigMode == 1)) {

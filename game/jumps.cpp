@@ -19,7 +19,6 @@ int JumpDirection = 2;
 
 namespace {
 
-constexpr int Cell = 24;
 constexpr int FirstFallingStep = 10;       // from this step on the jump comes down and meets floors
 constexpr int LedgeFromStep = 6;           // steps made before a ledge can be mounted
 constexpr int LedgeStep = 9;               // pixels onto the ledge
@@ -49,7 +48,7 @@ void EndJump() {
     JumpDirection = 2;
   }
   JumpTick = 0;
-  Player->Y = Player->Y / Cell * Cell;
+  Player->Y = Player->Y / CellPixels * CellPixels;
   // A side jump played back from a run of 37 frames ends here: the run's
   // last frame is counted now, so the next code starts with the landing.
   const int code = Recording[0][RecordIndex];
@@ -99,7 +98,7 @@ void PassageStep(bbTraps& door, int action) {
   RecordUnchanged();
   const int n = door.FrameRate + 1;
   door.FrameRate = n;
-  if (std::abs(Player->X - (door.X * Cell + passage.targetOffset)) > 1) {
+  if (std::abs(Player->X - (door.X * CellPixels + passage.targetOffset)) > 1) {
     Player->X += passage.direction * DoorMoveStep;
     if (n % 5 == 0) Player->FrameRate += 1;
   }
@@ -133,12 +132,12 @@ void JumpStep() {
       Player->X -= LedgeStep;
       JumpTick = JumpTickOnLedge;
       JumpDirection = 2;
-      Player->Y = Player->Y / Cell * Cell;
+      Player->Y = Player->Y / CellPixels * CellPixels;
     } else if (JumpDirection == FacingRight && LedgeAhead(TileOutRightAbove, TileRightBottom, TileRightMiddle)) {
       Player->X += LedgeStep;
       JumpTick = JumpTickOnLedge;
       JumpDirection = 2;
-      Player->Y = Player->Y / Cell * Cell;
+      Player->Y = Player->Y / CellPixels * CellPixels;
     }
   }
   RecordUnchanged();
@@ -161,7 +160,7 @@ void FallStep() {
   JumpDirection = 2;
   Player->Action = ActionFree;
   Player->FallCounter = 0;
-  Player->Y = Player->Y / Cell * Cell;
+  Player->Y = Player->Y / CellPixels * CellPixels;
 }
 
 void DoorPassageStep() {

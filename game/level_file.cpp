@@ -69,12 +69,12 @@ void PutLevelInPlace(const LevelData& level) {
   LevelMap.Clear();
   for (const LevelRoomEntry& room : level.rooms) RoomUsed[room.column][room.row] = 1;
   RoomCount = level.DistinctRooms();
-  for (int r = 0; r < LevelRoomsAcross; ++r)
-    for (int c = 0; c < LevelRoomsAcross; ++c)
+  for (int r = 0; r < RoomsAcross; ++r)
+    for (int c = 0; c < RoomsAcross; ++c)
       if (RoomUsed[c][r])
-        for (int y = 0; y < LevelRoomRows; ++y)
-          for (int x = 0; x < LevelRoomColumns; ++x)
-            LevelMap.Set(c * LevelRoomColumns + x, r * LevelRoomRows + y, level.Tile(c, r, x, y));
+        for (int y = 0; y < RoomRows; ++y)
+          for (int x = 0; x < RoomColumns; ++x)
+            LevelMap.Set(c * RoomColumns + x, r * RoomRows + y, level.Tile(c, r, x, y));
 
   int id = 0;
   for (const LevelEnemy& e : level.enemies) {

@@ -29,8 +29,8 @@ std::string SongName;
 namespace {
 
 void SetPlayView() {
-  SetClipRect(16, 0, 768, 600);
-  SetDrawOffset(16, 0);
+  SetClipRect(PlayViewLeft, 0, PlayViewWidth, ScreenPixelHeight);
+  SetDrawOffset(PlayViewLeft, 0);
 }
 
 void ToTitle() {

@@ -10,9 +10,9 @@
 namespace {
 
 constexpr int MapRows = 147;   // LevelMap's rows: six rooms of 24 and three spare rows
-constexpr int RoomSlots = LevelRoomsAcross * LevelRoomsAcross;
+constexpr int RoomSlots = RoomsAcross * RoomsAcross;
 
-int RoomSlot(int column, int row) { return row * LevelRoomsAcross + column; }
+int RoomSlot(int column, int row) { return row * RoomsAcross + column; }
 
 // A door's picture frame is 4 x its height plus this, by kind 4..7.
 constexpr int DoorFrameBase[4] = {-12, -9, 0, 3};
@@ -36,8 +36,8 @@ bool Refuse(std::string* why, const std::string& reason) {
   return false;
 }
 
-bool IsCell(int x, int y) { return x < LevelRoomColumns && y < LevelRoomRows; }
-bool IsRoom(int column, int row) { return column < LevelRoomsAcross && row < LevelRoomsAcross; }
+bool IsCell(int x, int y) { return x < RoomColumns && y < RoomRows; }
+bool IsRoom(int column, int row) { return column < RoomsAcross && row < RoomsAcross; }
 
 // The lowest row, relative to the trap's own row, that the trap's code or
 // the editor's deletion writes: a wall builder builds down to Y + Height + 1,
@@ -63,7 +63,7 @@ bool CheckTrap(const LevelTrap& trap, const LevelData& level, std::string* why) 
   if (trap.kind > 7) return Refuse(why, "trap kind");
   if (!IsRoom(trap.roomX, trap.roomY) || !level.RoomListed(trap.roomX, trap.roomY))
     return Refuse(why, "trap room");
-  if (trap.roomY * LevelRoomRows + trap.y + TrapLowestRow(trap) >= MapRows)
+  if (trap.roomY * RoomRows + trap.y + TrapLowestRow(trap) >= MapRows)
     return Refuse(why, "trap height reaches past the map");
   if (trap.kind >= 4 && !DoorFrameFits(trap)) return Refuse(why, "door frame or height");
   return true;
@@ -131,17 +131,17 @@ bool LevelData::RoomListed(int column, int row) const {
 
 int LevelData::DistinctRooms() const {
   int count = 0;
-  for (int row = 0; row < LevelRoomsAcross; ++row)
-    for (int column = 0; column < LevelRoomsAcross; ++column) count += RoomListed(column, row) ? 1 : 0;
+  for (int row = 0; row < RoomsAcross; ++row)
+    for (int column = 0; column < RoomsAcross; ++column) count += RoomListed(column, row) ? 1 : 0;
   return count;
 }
 
 std::uint8_t& LevelData::Tile(int roomColumn, int roomRow, int x, int y) {
-  return tiles[RoomSlot(roomColumn, roomRow)][y * LevelRoomColumns + x];
+  return tiles[RoomSlot(roomColumn, roomRow)][y * RoomColumns + x];
 }
 
 std::uint8_t LevelData::Tile(int roomColumn, int roomRow, int x, int y) const {
-  return tiles[RoomSlot(roomColumn, roomRow)][y * LevelRoomColumns + x];
+  return tiles[RoomSlot(roomColumn, roomRow)][y * RoomColumns + x];
 }
 
 std::optional<LevelData> ParseLevelBytes(const std::vector<std::uint8_t>& bytes, std::string* why) {
@@ -165,10 +165,10 @@ std::optional<LevelData> ParseLevelBytes(const std::vector<std::uint8_t>& bytes,
   }
 
   // Tile codes are only compared, never used as an index: every byte is kept.
-  if (!in.Has(std::size_t(LevelRoomCells) * level.DistinctRooms()))
+  if (!in.Has(std::size_t(RoomCells) * level.DistinctRooms()))
     return Refuse(why, "file ends inside the room tiles"), std::nullopt;
   for (int slot = 0; slot < RoomSlots; ++slot)
-    if (level.RoomListed(slot % LevelRoomsAcross, slot / LevelRoomsAcross))
+    if (level.RoomListed(slot % RoomsAcross, slot / RoomsAcross))
       for (std::uint8_t& cell : level.tiles[slot]) cell = in.Next();
 
   const bool groupsRead =
@@ -222,7 +222,7 @@ std::vector<std::uint8_t> LevelBytes(const LevelData& level) {
   out.push_back(std::uint8_t(level.rooms.size()));
   for (const LevelRoomEntry& room : level.rooms) put({room.column, room.row});
   for (int slot = 0; slot < RoomSlots; ++slot)
-    if (level.RoomListed(slot % LevelRoomsAcross, slot / LevelRoomsAcross))
+    if (level.RoomListed(slot % RoomsAcross, slot / RoomsAcross))
       out.insert(out.end(), level.tiles[slot].begin(), level.tiles[slot].end());
 
   out.push_back(std::uint8_t(level.enemies.size()));
@@ -352,10 +352,10 @@ LevelData CompileText(std::istream& source) {
       if (level.RoomListed(c, r)) FailAt(line, "room given twice");
       level.rooms.push_back({std::uint8_t(c), std::uint8_t(r)});
       // Inside a grid "#" is brick, not a comment.
-      for (int y = 0; y < LevelRoomRows; ++y) {
+      for (int y = 0; y < RoomRows; ++y) {
         if (!nextLine()) FailAt(line, "the room ends before its 24 rows");
-        if (int(text.size()) != LevelRoomColumns) FailAt(line, "a room row is 32 characters");
-        for (int x = 0; x < LevelRoomColumns; ++x) level.Tile(c, r, x, y) = TextTileCode(text[x], line);
+        if (int(text.size()) != RoomColumns) FailAt(line, "a room row is 32 characters");
+        for (int x = 0; x < RoomColumns; ++x) level.Tile(c, r, x, y) = TextTileCode(text[x], line);
       }
     } else if (what == "player") {
       const TextPlace p = ReadTextPlace(w, 1, false, line);

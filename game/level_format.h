@@ -12,6 +12,8 @@
 // start (4 bytes), the exit door (5 bytes), the brick style, the background
 // style and the statues (count, 5 bytes each). Nothing follows the last field.
 #pragma once
+#include "game/codes.h"
+
 #include <array>
 #include <cstdint>
 #include <istream>
@@ -19,16 +21,13 @@
 #include <string>
 #include <vector>
 
-constexpr int LevelRoomsAcross = 6;             // room columns and rows 0..5
-constexpr int LevelRoomColumns = 32;            // cells across one room
-constexpr int LevelRoomRows = 24;               // cells down one room
-constexpr int LevelRoomCells = LevelRoomColumns * LevelRoomRows;   // 768
+constexpr int RoomCells = RoomColumns * RoomRows;   // 768 cells a room block
 constexpr int LevelSignatureSum = 21;
 constexpr std::array<std::uint8_t, 4> LevelSignature = {4, 7, 9, 1};   // what every writer writes
 
 // The longest file the layout allows: 36 room entries and blocks, and 255
 // records in each of the four counted groups.
-constexpr int LevelFileMaxBytes = 4 + 1 + 2 * 36 + LevelRoomCells * 36 + (1 + 6 * 255) + (1 + 7 * 255) +
+constexpr int LevelFileMaxBytes = 4 + 1 + 2 * 36 + RoomCells * 36 + (1 + 6 * 255) + (1 + 7 * 255) +
                                   (1 + 6 * 255) + 4 + 5 + 2 + (1 + 5 * 255);
 
 struct LevelRoomEntry { std::uint8_t column = 0, row = 0; };
@@ -44,7 +43,7 @@ struct LevelData {
   std::vector<LevelRoomEntry> rooms;   // as listed; a room listed twice is still one room
   // Tiles of room (column c, row r) at [r * 6 + c], 24 rows of 32 codes;
   // rooms that are not listed keep zeros and are not stored.
-  std::array<std::array<std::uint8_t, LevelRoomCells>, LevelRoomsAcross * LevelRoomsAcross> tiles{};
+  std::array<std::array<std::uint8_t, RoomCells>, RoomsAcross * RoomsAcross> tiles{};
   std::vector<LevelEnemy> enemies;
   std::vector<LevelTrap> traps;
   std::vector<LevelItem> items;

@@ -41,12 +41,11 @@ int ContactOffsetX = 0;
 
 namespace {
 
-constexpr int Cell = 24;
 constexpr int FallMinX = 4;            // a walk starts a fall only between these X
 constexpr int FallMaxX = 766;
 
 // The tile under a point of the shown room; outside the level it reads 0.
-int TileAt(int px, int py) { return LevelMap(CurrentRoomX * 32 + px / Cell, CurrentRoomY * 24 + py / Cell); }
+int TileAt(int px, int py) { return LevelMap(CurrentRoomX * 32 + px / CellPixels, CurrentRoomY * 24 + py / CellPixels); }
 
 void Record(int code) {
   if (PlaybackMode != 0) return;
@@ -179,21 +178,21 @@ void WalkRight() { Walk(FacingRight, TileRightTop, TileRightMiddle, TileRightBot
 void GoUp() {
   if (IsSolid(TileMidAbove)) {
     StandFacingLastDirection();
-    Player->Y = (Player->Y + 3) / Cell * Cell;
+    Player->Y = (Player->Y + 3) / CellPixels * CellPixels;
   } else if (IsLadderLeft(TileMidAbove) || IsLadderLeft(TileMidBottom) || IsLadderLeft(TileLeftTop) ||
              IsLadderLeft(TileLeftBottom) || IsLadderLeft(TileLeftMiddle)) {
-    ClimbStep(Player->X / Cell * Cell + (IsLadderLeft(TileLeftBottom) ? 0 : Cell), -Player->YS);
+    ClimbStep(Player->X / CellPixels * CellPixels + (IsLadderLeft(TileLeftBottom) ? 0 : CellPixels), -Player->YS);
   }
   // Past the ladder's top (or beside a ladder that reaches only the head)
   // the player is set down on the cell boundary.
   if (AllZero({TileLeftTop, TileLeftBottom, TileLeftMiddle, TileRightBottom, TileRightTop})) {
     StandFacingLastDirection();
-    Player->Y = (Player->Y + 3) / Cell * Cell;
+    Player->Y = (Player->Y + 3) / CellPixels * CellPixels;
   }
 }
 
 void GoDown() {
-  if (IsSolid(TileMidBelow)) Player->Y = Player->Y / Cell * Cell;
+  if (IsSolid(TileMidBelow)) Player->Y = Player->Y / CellPixels * CellPixels;
   if (TileLeftTop == 0 && AllZero({TileLeftBottom, TileLeftMiddle, TileRightBottom, TileRightTop, TileInLeftFeet,
                                    TileInRightFeet, TileMidFeet})) {
     Player->Action = ActionFall;
@@ -204,7 +203,7 @@ void GoDown() {
   const auto anyLadder = [](int code) { return IsLadderLeft(code) || code == 99; };
   if (anyLadder(TileMidTop) || anyLadder(TileMidBelow) || IsLadderLeft(TileLeftTop) ||
       IsLadderLeft(TileLeftBottom) || IsLadderLeft(TileLeftMiddle)) {
-    ClimbStep(Player->X / Cell * Cell + (anyLadder(TileLeftBelow) ? 0 : Cell), Player->YS);
+    ClimbStep(Player->X / CellPixels * CellPixels + (anyLadder(TileLeftBelow) ? 0 : CellPixels), Player->YS);
   }
 }
 

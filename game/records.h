@@ -15,6 +15,7 @@
 // safe; a removed record not yet reached is not visited; a record created
 // during the walk is visited at its end.
 #pragma once
+#include "game/codes.h"
 #include "platform/platform.h"
 
 #include <cstdint>
@@ -310,34 +311,6 @@ struct PrecachedMusic {
   std::string Path;   // "Music/" + the file name as listed
   Sound Music;        // looping; none when the file did not load
 };
-
-// ---------------------------------------------------------- code sets
-enum PlayerAction {
-  ActionFree = 0, ActionDigSideways = 9, ActionDigDown = 11, ActionJump = 13, ActionFall = 14,
-  ActionClimb = 15, ActionDie = 16, ActionSlideDoorLeft = 22, ActionSlideDoorRight = 23,
-  ActionPassDoorLeft = 24, ActionPassDoorRight = 25, ActionExit = 26
-};
-enum PlayerTool {
-  ToolNone = 0, ToolKnife = 1, ToolBoomerang = 2, ToolDrill = 3, ToolHammer = 4, ToolPick = 5,
-  ToolScoop = 6, ToolDrillInUse = 7, ToolHammerInUse = 8, ToolPickInUse = 9, ToolScoopInUse = 10
-};
-enum Facing { FacingLeft = 0, FacingRight = 1, FacingLadder = 2 };
-enum ItemKind {
-  ItemKnife = 0, ItemBoomerang = 1, ItemDrill = 2, ItemHammer = 3, ItemPick = 4, ItemScoop = 5,
-  ItemGold = 6
-};
-enum EnemyKind { EnemyWalker = 0, EnemyChaser = 1, EnemyRoller = 2, EnemyHopper = 3 };
-enum EnemyState {
-  EnemyEmerging = 0, EnemyFalling = 14, EnemyClimbing = 15, EnemyDying = 16, EnemyBouncing = 18,
-  EnemyStanding = 19, EnemyMoving = 20, EnemyBlock = 21
-};
-enum TrapKind {
-  TrapWallBuilder = 0, TrapCrumblingFloor = 1, TrapStoneBlock = 2, TrapVanishingLadder = 3,
-  TrapSlidingDoorRight = 4, TrapSlidingDoorLeft = 5, TrapOneWayDoorLeft = 6, TrapOneWayDoorRight = 7
-};
-enum TrapState { TrapIdle = 0, TrapActive = 1, TrapMoving = 2 };
-enum DoorState { DoorUnplaced = 0, DoorClosed = 1, DoorOpen = 2, DoorExiting = 3 };
-enum WeaponState { WeaponGone = 0, WeaponFlying = 1, WeaponFalling = 14, WeaponStopped = 21 };
 
 // ------------------------------------------------------------- globals
 extern std::shared_ptr<RecordList<bbPlayers>> PlayerList;

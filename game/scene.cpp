@@ -22,7 +22,6 @@ int ItemAnimFrame = 0;
 
 namespace {
 
-constexpr int Cell = 24;
 constexpr int VanishingLadderFrame = 18;
 constexpr int CoffinFirstFrame = 24;
 
@@ -66,8 +65,8 @@ void DrawRollerBlockLadders(const bbEnemies& roller, int style) {
   const int lx = roller.x - roller.RoomX * 768;
   const int ly = roller.y - roller.RoomY * 576;
   struct Part { int code, x, y; };
-  const Part parts[] = {{roller.Block1, lx, ly}, {roller.Block3, lx, ly + Cell},
-                        {roller.Block2, lx + Cell, ly}, {roller.Block4, lx + Cell, ly + Cell}};
+  const Part parts[] = {{roller.Block1, lx, ly}, {roller.Block3, lx, ly + CellPixels},
+                        {roller.Block2, lx + CellPixels, ly}, {roller.Block4, lx + CellPixels, ly + CellPixels}};
   for (int column = 0; column < 2; ++column)
     for (int code : {3, 4})
       for (int row = 0; row < 2; ++row) {
@@ -92,8 +91,8 @@ void DrawStatues() {
     CurrentStatue = statue;
     if (!InShownRoom(statue->roomx, statue->roomy)) continue;
     SetDrawColour(StatueGlow, 0, 0);
-    FillRectangle(statue->x * Cell + 21, statue->y * Cell + 15, 60, 58);
-    DrawInWhite(StatusImage, statue->x * Cell, statue->y * Cell, statue->frame + 2 * BackStyle);
+    FillRectangle(statue->x * CellPixels + 21, statue->y * CellPixels + 15, 60, 58);
+    DrawInWhite(StatusImage, statue->x * CellPixels, statue->y * CellPixels, statue->frame + 2 * BackStyle);
   }
 }
 
@@ -104,8 +103,8 @@ void DrawRoomBricks(int firstColumn, int firstRow, int style) {
   for (const auto& trap : *TrapList) {
     CurrentTrap = trap;
     if (trap->Kind != TrapStoneBlock || !InShownRoom(trap->Roomx, trap->Roomy)) continue;
-    if (trap->Block2 == 3) DrawInWhite(BricksImage, (trap->X + 1) * Cell, trap->Y * Cell, LadderFrame(style));
-    if (trap->Block4 == 3) DrawInWhite(BricksImage, (trap->X + 1) * Cell, (trap->Y + 1) * Cell, LadderFrame(style));
+    if (trap->Block2 == 3) DrawInWhite(BricksImage, (trap->X + 1) * CellPixels, trap->Y * CellPixels, LadderFrame(style));
+    if (trap->Block4 == 3) DrawInWhite(BricksImage, (trap->X + 1) * CellPixels, (trap->Y + 1) * CellPixels, LadderFrame(style));
   }
 
   for (const auto& enemy : *EnemyList) {
@@ -123,14 +122,14 @@ void DrawRoomBricks(int firstColumn, int firstRow, int style) {
   for (int r = 0; r < 24; ++r)
     for (int c = 0; c < 32; ++c) {
       const int t = LevelMap(firstColumn + c, firstRow + r);
-      if (t >= 1 && t <= 3) DrawInWhite(BricksImage, Cell * c, Cell * r, 3 * style + t - 1);
-      else if (t == 4) DrawInWhite(BricksImage, Cell * c, Cell * r, VanishingLadderFrame);
+      if (t >= 1 && t <= 3) DrawInWhite(BricksImage, CellPixels * c, CellPixels * r, 3 * style + t - 1);
+      else if (t == 4) DrawInWhite(BricksImage, CellPixels * c, CellPixels * r, VanishingLadderFrame);
     }
 }
 
 void DrawExitDoor() {
   if (ExitDoor->State > DoorUnplaced && InShownRoom(ExitDoor->roomx, ExitDoor->roomy))
-    DrawInWhite(XDoorImage, ExitDoor->x * Cell, ExitDoor->y * Cell, ExitDoor->Frame);
+    DrawInWhite(XDoorImage, ExitDoor->x * CellPixels, ExitDoor->y * CellPixels, ExitDoor->Frame);
 }
 
 void DrawItems() {
@@ -142,7 +141,7 @@ void DrawItems() {
   for (const auto& item : *ItemList) {
     CurrentItem = item;
     if (InShownRoom(item->RoomX, item->RoomY))
-      DrawInWhite(ItemsImage, item->X * Cell, item->Y * Cell, item->frame + ItemAnimFrame);
+      DrawInWhite(ItemsImage, item->X * CellPixels, item->Y * CellPixels, item->frame + ItemAnimFrame);
   }
 }
 

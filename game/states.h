@@ -3,17 +3,7 @@
 // only way one screen hands over to the next.
 #pragma once
 
-enum GameState {
-  GameStatePlaying = 26,        // the play loop
-  GameStateStartLevel = 27,     // NextLevel: start, restart or continue with a level
-  GameStateGameOver = 28,       // the game-over screen
-  GameStateTitle = 31,          // the title menu
-  GameStateEditor = 32,         // the level editor
-  GameStateLeaveOptions = 99    // inside the options screen only
-};
-enum LevelSourceCode { LevelSourceStandard = 0, LevelSourcePlayer = 1 };
-enum DifficultyCode { DifficultyEasy = 1, DifficultyHard = 2 };
-enum ControlsCode { ControlsKeyboard = 0, ControlsJoystick = 1 };
+#include "game/codes.h"
 
 extern int InEditor;      // 1 while the editor runs: LoadLevel keeps positions in cells
 extern int LevelSource;   // LevelSourceStandard or LevelSourcePlayer

@@ -3,8 +3,9 @@
 // lesson's title and a caption at the room's top-left while a lesson runs.
 // Lives are not shown.
 #pragma once
+#include "game/codes.h"
 
-constexpr int StatusBarTop = 576;
+constexpr int StatusBarTop = RoomPixelHeight;
 
 // Normal form leaves the drawing colour as it was; the lesson form leaves it black.
 void DrawStatusBar();

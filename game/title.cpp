@@ -85,8 +85,8 @@ void StartGame() {
   SetDrawColour(0, 0, 0);
   FillRectangle(0, 0, 800, 600);
   SetDrawColour(255, 255, 255);
-  SetClipRect(16, 0, 768, 600);
-  SetDrawOffset(16, 0);
+  SetClipRect(PlayViewLeft, 0, PlayViewWidth, ScreenPixelHeight);
+  SetDrawOffset(PlayViewLeft, 0);
   if (MusicChannel) HaltChannel(MusicChannel);
   AllGold = 0;
   EndFrame();
@@ -133,7 +133,7 @@ void EnterTitle() {
   if (SoundChannel) HaltChannel(SoundChannel);
   if (MusicChannel) HaltChannel(MusicChannel);
   MusicChannel = PlayMusic("Music/Title.ogg");
-  SetClipRect(0, 0, 800, 600);
+  SetClipRect(0, 0, ScreenPixelWidth, ScreenPixelHeight);
   SetDrawOffset(0, 0);
   PlacePointer(405, 355);
   MinimapShown = 1;

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int Cell = 24;
 
 bool TouchesPlayer(const Image& image, int x, int y, int frame) {
   return FramePixelsOverlap(PlayerImage, Player->X, Player->Y, Player->Frame, image, x, y, frame);
@@ -69,7 +68,7 @@ void KeepLevelSongPlaying() {
 void TakeTouchedItems() {
   for (const auto& item : *ItemList) {
     CurrentItem = item;
-    if (!TouchesPlayer(ItemsImage, item->X * Cell, item->Y * Cell, 0)) continue;
+    if (!TouchesPlayer(ItemsImage, item->X * CellPixels, item->Y * CellPixels, 0)) continue;
     if (item->RoomX != CurrentRoomX || item->RoomY != CurrentRoomY) continue;
     if (item->kind == ItemGold) {
       TakeGold(*item);
@@ -89,11 +88,11 @@ void TakeTouchedItems() {
 }
 
 void EnterExitDoor() {
-  if (!TouchesPlayer(XDoorImage, ExitDoor->x * Cell, ExitDoor->y * Cell, ExitDoor->Frame)) return;
+  if (!TouchesPlayer(XDoorImage, ExitDoor->x * CellPixels, ExitDoor->y * CellPixels, ExitDoor->Frame)) return;
   if (Player->Action == ActionExit || ExitDoor->State != DoorOpen) return;
   if (ExitDoor->roomx != CurrentRoomX || ExitDoor->roomy != CurrentRoomY) return;
-  const int dx = Player->X - ExitDoor->x * Cell;
-  if (dx < 22 || dx > 26 || Player->Y - ExitDoor->y * Cell <= 44) return;
+  const int dx = Player->X - ExitDoor->x * CellPixels;
+  if (dx < 22 || dx > 26 || Player->Y - ExitDoor->y * CellPixels <= 44) return;
 
   ExitDoor->State = DoorClosed;
   ExitDoor->FrameRate = 29;
