@@ -34,29 +34,6 @@ void Bounce(int& level, int& step) {
 
 bool InShownRoom(int roomX, int roomY) { return roomX == CurrentRoomX && roomY == CurrentRoomY; }
 
-// Whether every pixel of a frame is fully opaque, remembered per frame of
-// the last image asked about. Nothing of a fill under such a frame can show
-// (the scene is drawn with the full alpha), so the fill is left out.
-bool FrameIsOpaque(const Image& image, int frame) {
-  static std::weak_ptr<ImageData> known;
-  static std::vector<signed char> opaque;   // per frame: -1 not looked at yet, else 0 or 1
-  if (!image) return false;
-  if (known.lock() != image) {
-    known = image;
-    opaque.assign(std::size_t(std::max(FrameCount(image), 0)), -1);
-  }
-  if (frame < 0 || frame >= int(opaque.size())) return false;
-  if (opaque[std::size_t(frame)] < 0) {
-    const Pixmap pixmap = LockFramePixels(image, frame);
-    bool all = pixmap.pixels != nullptr;
-    for (int y = 0; all && y < pixmap.height; ++y)
-      for (int x = 0; all && x < pixmap.width; ++x) all = (PixelAt(pixmap, x, y) >> 24) == 0xFF;
-    UnlockFramePixels(image, frame);
-    opaque[std::size_t(frame)] = all ? 1 : 0;
-  }
-  return opaque[std::size_t(frame)] == 1;
-}
-
 int LadderFrame(int style) { return 3 * style + 2; }
 
 // The ladder halves that a roller turned block hides under cells holding 88;
@@ -81,7 +58,7 @@ void DrawBackground() {
   Bounce(BackRed, BackRedStep);
   Bounce(BackGreen, BackGreenStep);
   SetDrawColour(BackRed, BackGreen, 100);
-  if (!FrameIsOpaque(BackImage, BackStyle)) FillRectangle(0, 0, 800, 600);
+  FillRectangle(0, 0, 800, 600);   // glows through the openings of the wall
   TileInWhite(BackImage, 0, 0, BackStyle);
 }
 

@@ -22,7 +22,8 @@ constexpr int MenuTop = 327;
 constexpr int ItemHeight = 44;
 constexpr int ItemCount = 6;
 constexpr int PointerFrame = 62;
-const std::string CreditLine = "Quorvex 1.0  -  made by the Quorvex team  -  thank you for playing";
+// Names and numbers only, so it reads the same in every language.
+const std::string CreditLine = "Quorvex 1.0  -  (c) 2026 Quorvex";
 
 void EndFrame() {
   PresentScreen(-1);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -161,7 +162,10 @@ TEST_F(ImageAssets, FramesAreEmptySolidOrInkedWhereTheGameNeedsIt) {
       {"dig pictures down", "VDigBlock.png", 48, 24, 18, Range(0, 17), 0, 0, 48, 24, Region::Inked},
       {"minimap", "map.png", 32, 32, 36, Range(0, 35), 0, 0, 32, 32, Region::Inked},
       {"arrow", "Arrow.png", 32, 32, 10, Range(0, 9), 0, 0, 32, 32, Region::Inked},
-      {"backgrounds", "Back.png", 192, 96, 12, Range(0, 11), 0, 0, 192, 96, Region::Solid},
+      // The language flags: nothing strays outside their borders and shadows.
+      {"above the flags", "Flags.png", 192, 48, 1, {0}, 0, 0, 192, 8, Region::Empty},
+      {"below the flags' shadows", "Flags.png", 192, 48, 1, {0}, 0, 42, 192, 6, Region::Empty},
+      {"left of the first shadow", "Flags.png", 192, 48, 1, {0}, 0, 40, 1, 2, Region::Empty},
       {"title: nothing shows through", "Title.png", 800, 600, 1, {0}, 0, 0, 800, 600, Region::Solid},
       {"side panel", "Editor.png", 159, 600, 1, {0}, 0, 0, 159, 600, Region::Solid},
       {"bottom panel", "Editor2.png", 641, 110, 1, {0}, 0, 0, 641, 110, Region::Solid},
@@ -241,6 +245,111 @@ TEST_F(ImageAssets, FontGlyphsMeasureAndShow) {
       for (int x = 0; x < 16; ++x) differ += PixelAt(up, x, y) != PixelAt(down, x, y);
     EXPECT_GT(differ, 20) << name;
   }
+}
+
+// Luminance (0-255) of each pixel of a frame's rectangle, -1 where it is transparent.
+std::vector<int> Luma(const Image& image, int frame, int x, int y, int w, int h) {
+  Pixmap pm = LockFramePixels(image, frame);
+  std::vector<int> luma;
+  for (int yy = y; yy < y + h; ++yy)
+    for (int xx = x; xx < x + w; ++xx) {
+      std::uint32_t c = PixelAt(pm, xx, yy);
+      luma.push_back((c >> 24) < 128 ? -1 : int((((c >> 16) & 255) * 299 + ((c >> 8) & 255) * 587 + (c & 255) * 114) / 1000));
+    }
+  UnlockFramePixels(image, frame);
+  return luma;
+}
+
+// The relief of a picture whatever its colours: each pixel +1 where it is
+// lighter than the median by more than `lighter`, -1 where darker by more
+// than `darker`, else 0 (and 2 where transparent). A recoloured copy of a
+// pattern has the same relief.
+std::vector<int> Relief(const std::vector<int>& luma, int lighter, int darker) {
+  std::vector<int> shown;
+  for (int v : luma)
+    if (v >= 0) shown.push_back(v);
+  std::nth_element(shown.begin(), shown.begin() + shown.size() / 2, shown.end());
+  const int median = shown.empty() ? 0 : shown[shown.size() / 2];
+  std::vector<int> relief;
+  for (int v : luma) relief.push_back(v < 0 ? 2 : v - median > lighter ? 1 : median - v > darker ? -1 : 0);
+  return relief;
+}
+
+double ShareDiffering(const std::vector<int>& a, const std::vector<int>& b) {
+  int n = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+  return a.empty() ? 0.0 : double(n) / double(a.size());
+}
+
+// How far a frame is from its own mirror image: the share of its opaque
+// pixels whose mirrored place is empty (or the other way round). A front
+// view is near zero; a figure seen from the side is far from it.
+double Asymmetry(const Image& image, int frame, int w, int h) {
+  std::vector<int> luma = Luma(image, frame, 0, 0, w, h);
+  int opaque = 0, unmatched = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      bool here = luma[std::size_t(y * w + x)] >= 0, mirrored = luma[std::size_t(y * w + w - 1 - x)] >= 0;
+      opaque += here;
+      unmatched += here != mirrored;
+    }
+  return opaque ? double(unmatched) / opaque : 0.0;
+}
+
+// Twelve backgrounds, each its own motif rather than another's recoloured,
+// and each with a few open pixels through which the colour behind glows.
+TEST_F(ImageAssets, BackgroundsHaveTheirOwnMotifsAndAFewOpenings) {
+  Image back = Strip("Back.png", 192, 96, 12);
+  std::vector<std::vector<int>> reliefs;
+  for (int frame = 0; frame < 12; ++frame) {
+    SCOPED_TRACE("background " + std::to_string(frame));
+    int open = 192 * 96 - OpaqueIn(back, frame, 0, 0, 192, 96);
+    EXPECT_GE(open, 4);
+    EXPECT_LE(open, 100) << "a few openings, not holes in the wall";
+    reliefs.push_back(Relief(Luma(back, frame, 0, 0, 192, 96), 6, 6));
+  }
+  for (int a = 0; a < 12; ++a)
+    for (int b = a + 1; b < 12; ++b) EXPECT_GT(ShareDiffering(reliefs[a], reliefs[b]), 0.12) << a << " and " << b;
+}
+
+// Each brick style's stone has its own joints and each ladder its own shape,
+// not one pattern in six tints.
+TEST_F(ImageAssets, BrickStylesHaveTheirOwnStoneAndLadder) {
+  Image bricks = Strip("Bricks.png", 48, 24, 21);
+  std::vector<std::vector<int>> joints, ladders;
+  for (int style = 0; style < 6; ++style) {
+    joints.push_back(Relief(Luma(bricks, 3 * style + 1, 0, 0, 24, 24), 255, 15));
+    ladders.push_back(Relief(Luma(bricks, 3 * style + 2, 0, 0, 48, 24), 6, 6));
+  }
+  for (int a = 0; a < 6; ++a)
+    for (int b = a + 1; b < 6; ++b) {
+      SCOPED_TRACE("styles " + std::to_string(a) + " and " + std::to_string(b));
+      EXPECT_GT(ShareDiffering(joints[a], joints[b]), 0.12) << "stone";
+      EXPECT_GT(ShareDiffering(ladders[a], ladders[b]), 0.04) << "ladder";
+    }
+}
+
+TEST_F(ImageAssets, PlayerShowsHisFaceHisToolAndWhereHeFaces) {
+  Image player = Strip("Player.png", 48, 72, 130);
+  // Walking with any tool, the face below the helmet's brim is drawn as it
+  // is with empty hands: the tool is carried clear of it.
+  for (int tool = 1; tool <= 6; ++tool)
+    for (int step = 0; step < 8; ++step) {
+      SCOPED_TRACE("tool " + std::to_string(tool) + ", walking frame " + std::to_string(step));
+      int faceX = step < 4 ? 15 : 22;   // the frames facing left are mirrored
+      EXPECT_EQ(Luma(player, tool * 12 + step, faceX, 23, 11, 10), Luma(player, step, faceX, 23, 11, 10));
+    }
+  // On a ladder each tool shows on his back.
+  for (int a = 0; a <= 6; ++a)
+    for (int b = a + 1; b <= 6; ++b) {
+      SCOPED_TRACE("climbing with tools " + std::to_string(a) + " and " + std::to_string(b));
+      EXPECT_GT(ShareDiffering(Luma(player, a * 12 + 8, 0, 0, 48, 72), Luma(player, b * 12 + 8, 0, 0, 48, 72)), 0.01);
+    }
+  // The jump is seen from the side, reaching the way he goes.
+  for (int frame : {124, 125}) EXPECT_GT(Asymmetry(player, frame, 48, 72), 0.4) << "jump frame " << frame;
+  // So is the hopper on the ground and in the air.
+  Image enemies = Strip("Enemies.png", 48, 48, 30);
+  for (int frame : {14, 15, 16, 17}) EXPECT_GT(Asymmetry(enemies, frame, 48, 48), 0.2) << "hopper frame " << frame;
 }
 
 // The highlighted caption is drawn over the plain one: where the plain one

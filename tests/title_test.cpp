@@ -73,7 +73,7 @@ TEST_F(TitleTest, MenuMovesByKeysAndPointer) {
 }
 
 TEST_F(TitleTest, CreditLineStartsAgainOnceOffScreen) {
-  const int width = SystemTextWidth("Quorvex 1.0  -  made by the Quorvex team  -  thank you for playing");
+  const int width = SystemTextWidth("Quorvex 1.0  -  (c) 2026 Quorvex");
   for (const auto& [before, after] : std::vector<std::pair<int, int>>{
            {801, 799}, {-width + 2, -width}, {-width + 1, 801}}) {
     SCOPED_TRACE(before);

@@ -107,34 +107,45 @@ void Roller(const View& f, double turn, bool sleeping) {
   Outline(f, Ink);
 }
 
-// The hopper: a squat toad; `stretch` 0 crouched, 1 in the air.
-void Hopper(const View& f, int facing, int stretch, bool climbing, int phase) {
-  const Colour skin = Rgb(86, 168, 66), belly = Rgb(210, 220, 120), spot = Rgb(224, 170, 40);
-  int top = stretch ? 10 : 18;
-  FillEllipse(f, 6, top, 36, 48 - top - (stretch ? 8 : 2), skin);
-  FillEllipse(f, 14, top + 10, 20, 48 - top - (stretch ? 18 : 12), belly);
-  // legs: folded at the sides, or stretched down in a hop
-  if (stretch) {
-    ThickLine(f, 12, 34, 6, 46, 5, skin);
-    ThickLine(f, 36, 34, 42, 46, 5, skin);
-  } else {
-    FillEllipse(f, 0, 34, 14, 12, skin);
-    FillEllipse(f, 34, 34, 14, 12, skin);
-  }
-  if (climbing) {
-    FillRect(f, 4, phase ? 8 : 14, 6, 16, skin);
-    FillRect(f, 38, phase ? 14 : 8, 6, 16, skin);
-  }
-  for (auto [x, y] : {std::pair{14, top + 4}, {30, top + 6}, {22, top + 2}}) FillRect(f, x, y, 3, 3, spot);
-  if (!climbing) {
-    int ex = facing * 5;
-    FillCircle(f, 17 + ex, top + 1, 4, skin);
-    FillCircle(f, 31 + ex, top + 1, 4, skin);
-    FillRect(f, 16 + ex, top, 3, 3, Rgb(20, 20, 20));
-    FillRect(f, 30 + ex, top, 3, 3, Rgb(20, 20, 20));
-    FillRect(f, 18 + ex, top + 9, 12, 1, Rgb(40, 80, 30));
-  }
+// The hopper: a squat toad; `stretch` 0 crouched, 1 in the air. On a ladder
+// it shows its back; otherwise it is seen from the side, head and eye to
+// the facing side and the big hind leg behind, so its heading reads at once.
+void HopperClimbing(const View& f, int phase) {
+  const Colour skin = Rgb(86, 168, 66), spot = Rgb(224, 170, 40);
+  FillEllipse(f, 6, 18, 36, 28, skin);
+  FillEllipse(f, 0, 34, 14, 12, skin);
+  FillEllipse(f, 34, 34, 14, 12, skin);
+  FillRect(f, 4, phase ? 8 : 14, 6, 16, skin);
+  FillRect(f, 38, phase ? 14 : 8, 6, 16, skin);
+  for (auto [x, y] : {std::pair{14, 22}, {30, 24}, {22, 20}}) FillRect(f, x, y, 3, 3, spot);
   Outline(f, Ink);
+}
+
+void Hopper(const View& f, int facing, int stretch) {
+  const Colour skin = Rgb(86, 168, 66), dark = Rgb(60, 128, 46), belly = Rgb(210, 220, 120), spot = Rgb(224, 170, 40);
+  Picture one(48, 48);
+  View t(one);   // drawn facing right, mirrored to face left
+  int top = stretch ? 10 : 18;
+  int bottom = stretch ? 40 : 46;
+  FillEllipse(t, 4, top, 38, bottom - top, skin);                    // body, high at the head
+  FillEllipse(t, 20, top + 10, 20, bottom - top - 12, belly);        // the pale throat and belly
+  if (stretch) {   // pushing off: the hind leg kicked out behind, the front one reaching down
+    ThickLine(t, 10, 34, 3, 42, 6, dark);
+    ThickLine(t, 3, 42, 1, 47, 4, dark);
+    ThickLine(t, 32, 34, 36, 46, 4, skin);
+  } else {         // crouched: the folded thigh at the back, the short front leg
+    FillEllipse(t, 2, 30, 20, 16, dark);
+    FillRect(t, 8, 44, 14, 3, dark);
+    FillRect(t, 32, 36, 4, 10, skin);
+    FillRect(t, 32, 44, 8, 3, skin);
+  }
+  FillCircle(t, 30, top + 3, 6, skin);                              // the eye's bump
+  FillRect(t, 29, top, 5, 5, Rgb(240, 200, 60));
+  FillRect(t, 31, top + 1, 2, 3, Rgb(20, 20, 20));
+  Line(t, 31, top + 11, 39, top + 9, Rgb(40, 80, 30));              // the wide mouth
+  for (auto [x, y] : {std::pair{10, top + 6}, {18, top + 3}, {14, top + 12}}) FillRect(t, x, y, 3, 3, spot);
+  Outline(t, Ink);
+  Stamp(f, t, 0, 0, facing < 0);
 }
 
 void Puff(const View& f, int k) {
@@ -173,15 +184,15 @@ void DrawEnemies(Picture& p, int) {
     Chaser(F(8 + ph), {1, ph});
     Chaser(F(10 + ph), {2, ph});
     Roller(F(12 + ph), ph * 0.785, false);
-    Hopper(F(18 + ph), 0, 0, true, ph);
+    HopperClimbing(F(18 + ph), ph);
     Puff(F(20 + ph), ph);
     Walker(F(22 + ph), {0, ph});
     Chaser(F(24 + ph), {0, ph});
     Roller(F(26 + ph), 0, ph == 1);
     Cloud(F(28 + ph), ph);
   }
-  Hopper(F(14), -1, 0, false, 0);
-  Hopper(F(15), -1, 1, false, 0);
-  Hopper(F(16), 1, 1, false, 0);
-  Hopper(F(17), 1, 0, false, 0);
+  Hopper(F(14), -1, 0);
+  Hopper(F(15), -1, 1);
+  Hopper(F(16), 1, 1);
+  Hopper(F(17), 1, 0);
 }

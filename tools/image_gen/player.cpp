@@ -69,10 +69,12 @@ void Arm(const View& f, int handX, int handY, Colour c) {
   FillRect(f, handX - 1, handY - 1, 4, 4, Skin);
 }
 
-// A carried tool, held in the hand at (x, y); the long ones rest on the
-// shoulder, their heads behind it.
+// A carried tool, held in the hand at (x, y). The long ones rest on the
+// shoulder, handle slanting up and back, so their heads ride behind the
+// helmet and the face stays in view.
 void HeldTool(const View& f, int tool, int x, int y) {
-  if (tool >= 4) ThickLine(f, x, y, x - 10, y - 22, 3, Wood);
+  const int hx = x - 21, hy = y - 27;   // where a long tool's head sits
+  if (tool >= 4) ThickLine(f, x + 2, y + 3, hx + 1, hy + 1, 3, Wood);
   switch (tool) {
     case 1:   // knife, blade up
       FillRect(f, x - 1, y - 2, 5, 2, Rgb(196, 124, 20));
@@ -88,18 +90,21 @@ void HeldTool(const View& f, int tool, int x, int y) {
       FillRect(f, x - 4, y - 3, 11, 7, Rgb(170, 60, 40));
       FillPolygon(f, {{double(x + 7), double(y - 2)}, {double(x + 14), double(y + 1)}, {double(x + 7), double(y + 3)}}, Steel);
       break;
-    case 4:   // hammer
-      FillRect(f, x - 16, y - 28, 12, 8, SteelDark);
-      FillRect(f, x - 16, y - 28, 12, 2, Steel);
-      break;
-    case 5:   // pick
-      FillPolygon(f, {{double(x - 22), double(y - 20)}, {double(x - 10), double(y - 27)}, {double(x + 1), double(y - 24)},
-                      {double(x - 10), double(y - 22)}},
+    case 4:   // hammer: a block across the handle's end
+      FillPolygon(f, {{double(hx - 7), double(hy - 1)}, {double(hx + 1), double(hy - 7)}, {double(hx + 6), double(hy - 1)},
+                      {double(hx - 2), double(hy + 5)}},
                   SteelDark);
+      Line(f, hx - 6, hy - 1, hx + 1, hy - 6, Steel);
       break;
-    case 6:   // scoop
-      FillEllipse(f, x - 17, y - 33, 11, 13, SteelDark);
-      FillRect(f, x - 15, y - 31, 3, 8, Steel);
+    case 5:   // pick: a curved bar with two points
+      FillPolygon(f, {{double(hx - 6), double(hy + 9)}, {double(hx - 2), double(hy - 1)}, {double(hx + 6), double(hy - 8)},
+                      {double(hx + 10), double(hy - 9)}, {double(hx + 2), double(hy + 1)}},
+                  SteelDark);
+      Line(f, hx - 3, hy + 1, hx + 5, hy - 6, Steel);
+      break;
+    case 6:   // scoop: the blade up behind the shoulder
+      FillEllipse(f, hx - 6, hy - 7, 11, 13, SteelDark);
+      FillRect(f, hx - 4, hy - 5, 3, 8, Steel);
       break;
     default: break;
   }
@@ -117,9 +122,50 @@ void DrawWalk(const View& f, const Pose& p, int step) {
   if (p.tool == 3) {   // the drill is held ahead with both hands
     hx = Cx + 8;
     hy = 45;
+  } else if (p.tool >= 4) {   // a hand steadies the long tool on the shoulder
+    hx = Cx + 4 + handSwing[step] / 3;
+    hy = 46;
   }
   Arm(f, hx, hy, ShirtDark);
   HeldTool(f, p.tool, hx, hy);
+}
+
+// On a ladder the carried tool is strapped to the pack, its working end
+// showing beside the right hip where the climbing arms leave room.
+void ToolOnBack(const View& f, int tool) {
+  const Colour strap = Rgb(90, 56, 30);
+  switch (tool) {
+    case 1:   // knife in its sheath at the hip
+      FillRect(f, Cx + 10, 38, 4, 3, Rgb(196, 124, 20));
+      FillRect(f, Cx + 10, 41, 4, 10, strap);
+      FillRect(f, Cx + 11, 42, 1, 8, Rgb(130, 84, 44));
+      break;
+    case 2:   // boomerang tucked under the pack's flap
+      FillPolygon(f, {{double(Cx - 10), 46}, {double(Cx + 1), 31}, {double(Cx + 13), 46},
+                      {double(Cx + 9), 48}, {double(Cx + 1), 37}, {double(Cx - 6), 48}},
+                  Rgb(210, 130, 60));
+      break;
+    case 3:   // drill slung across, bit down at the hip
+      ThickLine(f, Cx - 8, 33, Cx + 11, 45, 2, strap);
+      FillRect(f, Cx + 6, 40, 10, 6, Rgb(170, 60, 40));
+      FillPolygon(f, {{double(Cx + 16), 40}, {double(Cx + 21), 43}, {double(Cx + 16), 46}}, Steel);
+      break;
+    default:
+      if (tool < 4) break;
+      // a long tool: handle across the pack, head out at the hip
+      ThickLine(f, Cx - 10, 31, Cx + 13, 47, 3, Wood);
+      if (tool == 4) {
+        FillRect(f, Cx + 10, 42, 7, 10, SteelDark);
+        FillRect(f, Cx + 10, 42, 2, 10, Steel);
+      } else if (tool == 5) {
+        FillPolygon(f, {{double(Cx + 6), 53}, {double(Cx + 12), 45}, {double(Cx + 21), 38}, {double(Cx + 14), 48}}, SteelDark);
+        Line(f, Cx + 9, 50, Cx + 19, 40, Steel);
+      } else {
+        FillEllipse(f, Cx + 10, 42, 10, 11, SteelDark);
+        FillRect(f, Cx + 12, 44, 2, 7, Steel);
+      }
+      break;
+  }
 }
 
 void DrawClimb(const View& f, const Pose& p) {
@@ -128,10 +174,7 @@ void DrawClimb(const View& f, const Pose& p) {
   Leg(f, Cx - 4, Cx - 6, up ? 66 : 71, Trousers);
   Leg(f, Cx + 4, Cx + 6, up ? 71 : 66, Trousers);
   Torso(f, true);
-  if (p.tool != 0) {
-    // the carried tool strapped across the pack
-    ThickLine(f, Cx - 9, 48, Cx + 10, 34, 3, p.tool <= 2 ? Rgb(196, 124, 60) : Wood);
-  }
+  ToolOnBack(f, p.tool);
   Head(f, true);
   ThickLine(f, Cx - 6, 36, Cx - 10, up ? 20 + lift : 28, 4, ShirtDark);
   ThickLine(f, Cx + 7, 36, Cx + 11, up ? 28 : 20 + lift, 4, ShirtDark);
@@ -181,14 +224,19 @@ void DrawSwing(const View& f, int phase, const int arc[4][2], int tool) {
   }
 }
 
+// Mid-leap, seen from the side: the leading knee drawn up, the trailing leg
+// stretched back, the near arm reaching ahead under the chin.
 void DrawJump(const View& f) {
-  Leg(f, Cx - 3, Cx - 8, 64, TrousersFar);
-  Leg(f, Cx + 3, Cx + 8, 66, Trousers);
+  ThickLine(f, Cx - 2, 52, Cx - 9, 59, 5, TrousersFar);   // trailing leg
+  ThickLine(f, Cx - 9, 59, Cx - 16, 63, 5, TrousersFar);
+  FillRect(f, Cx - 21, 61, 6, 5, Boots);
   Torso(f, false);
+  ThickLine(f, Cx + 3, 51, Cx + 13, 53, 5, Trousers);      // leading knee up
+  ThickLine(f, Cx + 13, 53, Cx + 11, 62, 5, Trousers);
+  FillRect(f, Cx + 10, 62, 8, 4, Boots);
   Head(f, false);
-  Arm(f, Cx + 9, 24, ShirtDark);
-  ThickLine(f, Cx - 4, 36, Cx - 12, 26, 4, ShirtDark);
-  FillRect(f, Cx - 14, 24, 4, 4, Skin);
+  ThickLine(f, Cx + 1, 37, Cx + 15, 33, 4, ShirtDark);     // reaching ahead
+  FillRect(f, Cx + 15, 31, 4, 4, Skin);
 }
 
 void DrawDying(const View& f, int phase) {

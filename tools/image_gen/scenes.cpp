@@ -113,7 +113,7 @@ bool DrawScenes(const std::string& assetsDir, const std::string& outDir) {
   FillRectangle(0, 584, 800, 20);
   SetBlendMode(BlendMasked);
   SetDrawColour(255, 255, 255);
-  Text(p.font, "A game of digging, climbing and gold - made with our own tools", 120, 585);
+  Text(p.font, "Quorvex 1.0  -  (c) 2026 Quorvex", 120, 585);
   DrawFrame(p.items, 420, 440, 62);
   ok = headless::SaveScreenshot(outDir + "/title.png") && ok;
   ClearScreen();

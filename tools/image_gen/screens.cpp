@@ -43,23 +43,46 @@ void GoldLetters(const View& v, Face face, int size, int cx, int baseline, const
   Stamp(v, l, 0, 0);
 }
 
+// A gold divider under the game's name, the same in every language: a
+// scarab holding up the sun between two tapering bars that end in discs.
+void Divider(const View& v, int cx, int cy, int halfWidth) {
+  Picture layer(v.w, v.h);
+  View l(layer);
+  const int bar = halfWidth - 20;
+  for (int side = -1; side <= 1; side += 2) {
+    for (int i = 0; i < bar; ++i) {
+      int thick = i < bar / 3 ? 4 : i < bar * 2 / 3 ? 3 : 2;
+      FillRect(l, cx + side * (20 + i), cy - thick / 2, 1, thick, Mix(Rgb(255, 236, 160), Rgb(210, 120, 20), double(i) / bar));
+    }
+    FillCircle(l, cx + side * (halfWidth + 3), cy, 4, GoldText);
+    ThickLine(l, cx + side * 9, cy, cx + side * 17, cy - 6, 2, GoldText);   // the forelegs
+  }
+  FillEllipse(l, cx - 10, cy - 8, 21, 17, Rgb(40, 150, 110));   // the shell
+  FillRect(l, cx, cy - 8, 1, 17, Rgb(20, 80, 60));
+  FillEllipse(l, cx - 5, cy - 6, 4, 5, Rgb(120, 220, 170));
+  FillCircle(l, cx, cy - 12, 5, Rgb(250, 196, 60));               // the sun it raises
+  Outline(l, GoldEdge);
+  Stamp(v, l, 0, 0);
+}
+
 }  // namespace
 
 void DrawFlags(Picture& p, int) {
   View v(p);
-  // United Kingdom
-  View uk = v.Sub(0, 0, 48, 48);
-  FillRect(uk, 0, 8, 48, 32, Rgb(1, 33, 105));
+  // United Kingdom, drawn in the flag's own rectangle so the broad diagonals
+  // stop at its border
+  View uk = v.Sub(0, 8, 48, 32);
+  Fill(uk, Rgb(1, 33, 105));
   for (int t = -2; t <= 2; ++t) {
-    Line(uk, 0, 8 + t, 47, 39 + t, Rgb(255, 255, 255));
-    Line(uk, 0, 39 + t, 47, 8 + t, Rgb(255, 255, 255));
+    Line(uk, 0, t, 47, 31 + t, Rgb(255, 255, 255));
+    Line(uk, 0, 31 + t, 47, t, Rgb(255, 255, 255));
   }
-  Line(uk, 0, 8, 47, 39, Rgb(200, 16, 46));
-  Line(uk, 0, 39, 47, 8, Rgb(200, 16, 46));
-  FillRect(uk, 19, 8, 10, 32, Rgb(255, 255, 255));
-  FillRect(uk, 0, 19, 48, 10, Rgb(255, 255, 255));
-  FillRect(uk, 21, 8, 6, 32, Rgb(200, 16, 46));
-  FillRect(uk, 0, 21, 48, 6, Rgb(200, 16, 46));
+  Line(uk, 0, 0, 47, 31, Rgb(200, 16, 46));
+  Line(uk, 0, 31, 47, 0, Rgb(200, 16, 46));
+  FillRect(uk, 19, 0, 10, 32, Rgb(255, 255, 255));
+  FillRect(uk, 0, 11, 48, 10, Rgb(255, 255, 255));
+  FillRect(uk, 21, 0, 6, 32, Rgb(200, 16, 46));
+  FillRect(uk, 0, 13, 48, 6, Rgb(200, 16, 46));
   // France, Germany, Italy
   const Colour fr[3] = {Rgb(0, 85, 164), Rgb(255, 255, 255), Rgb(239, 65, 53)};
   const Colour it[3] = {Rgb(0, 146, 70), Rgb(255, 255, 255), Rgb(206, 43, 55)};
@@ -91,8 +114,7 @@ void DrawBigLogo(Picture& p, int) {
   FillCircle(v, 140, 92, 14, Rgb(255, 236, 150));
   Outline(v, GoldEdge);
   GoldLetters(v, Face::SerifBold, 62, 150, 210, "Quorvex", 3);
-  TextStyle sub{Face::SansBold, 14, Rgb(220, 200, 160), 0, Rgb(40, 20, 10), true, 3};
-  DrawTextCentred(v, sub, 150, 250, "TOMBS  OF  GOLD");
+  Divider(v, 150, 244, 80);
   // the trough the loading bar grows in
   FillRect(v, 44, 276, 182, 20, GoldEdge);
   FillRect(v, 46, 278, 178, 16, Rgb(20, 14, 10));
@@ -167,8 +189,7 @@ void DrawTitle(Picture& p, int) {
       }
   }
   GoldLetters(v, Face::SerifBold, 96, 400, 130, "Quorvex", 3);
-  TextStyle sub{Face::SansBold, 18, Rgb(255, 236, 200), 0, Rgb(60, 30, 20), true, 4};
-  DrawTextCentred(v, sub, 400, 176, "TOMBS  OF  GOLD");
+  Divider(v, 400, 170, 120);
   // no magenta may remain: it would let the last frame show through
   Recolour(v, Magenta, Rgb(254, 0, 254));
 }
@@ -318,12 +339,14 @@ void HelpSheet(const View& v, const std::string& heading, const std::vector<std:
   int keyW = 0;
   TextStyle key{Face::SansBold, std::min(13, rowH - 4), Rgb(255, 220, 120), 0, 0, false, 0};
   for (auto& [k, text] : lines) keyW = std::max(keyW, TextWidth(key, k));
+  // every meaning in one size of type: the largest at which the longest fits
   TextStyle what{Face::Sans, std::min(13, rowH - 4), Parchment, 0, 0, false, 0};
+  int size = what.size;
+  for (auto& [k, text] : lines) size = std::min(size, FitSize(what, text, v.w - keyW - 28));
+  what.size = size;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     int y = top + int(i) * rowH + rowH - 3;
     DrawText(v, key, 10, y, lines[i].first);
-    what.size = FitSize(TextStyle{Face::Sans, std::min(13, rowH - 4), Parchment, 0, 0, false, 0}, lines[i].second,
-                        v.w - keyW - 28);
     DrawText(v, what, 18 + keyW, y, lines[i].second);
   }
 }
@@ -357,6 +380,25 @@ void Icon(const View& v, const View& src, int cx, int cy, int maxW, int maxH) {
 void SmallArrow(const View& v, int x, int y, int dir) {
   FillPolygon(v, {{double(x), double(y)}, {double(x + 8 * dir), double(y - 5)}, {double(x + 8 * dir), double(y + 5)}},
               Rgb(120, 230, 120));
+}
+
+}  // namespace
+
+namespace {
+
+// A gold double arrow centred on (cx, cy): left and right, or up and down.
+void DoubleArrow(const View& v, int cx, int cy, bool across) {
+  Picture layer(v.w, v.h);
+  View l(layer);
+  auto put = [&](int along, int off) { l.Put(across ? cx + along : cx + off, across ? cy + off : cy + along, GoldText); };
+  for (int along = -6; along <= 6; ++along) put(along, 0), put(along, 1);
+  for (int i = 0; i < 4; ++i)
+    for (int off = -i; off <= i + 1; ++off) {
+      put(-7 + i, off);
+      put(7 - i, off);
+    }
+  Outline(l, GoldEdge);
+  Stamp(v, l, 0, 0);
 }
 
 }  // namespace
@@ -420,17 +462,18 @@ void DrawEditor(Picture& p, int) {
   Inset(v, 2, 470, 88, 88);
   for (int r = 0; r < 6; ++r)
     for (int c = 0; c < 6; ++c) FillRect(v, 4 + 14 * c, 472 + 14 * r, 13, 13, Rgb(44, 38, 36));
-  // cursor readout fields
-  TextStyle label{Face::SansBold, 13, GoldText, 0, GoldEdge, false, 0};
+  // cursor readout fields, marked with a double arrow across (column) and
+  // one up and down (row)
   for (int k = 0; k < 2; ++k) {
     int y = 480 + 35 * k;
     Inset(v, 116, y - 3, 40, 22);
-    DrawText(v, label, 100, y + 13, k == 0 ? "X" : "Y");
+    DoubleArrow(v, 104, y + 8, k == 0);
   }
-  // the level name field
+  // the level name field, marked with a little map of rooms
   Inset(v, 4, 571, 153, 24);
-  TextStyle small{Face::SansBold, 10, GoldText, 0, 0, false, 0};
-  DrawText(v, small, 8, 567, "LEVEL");
+  FillRect(v, 8, 557, 14, 11, GoldEdge);
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 3; ++c) FillRect(v, 9 + 4 * c + (c > 0), 558 + 5 * r, 3 + (c == 0), 4, GoldText);
 }
 
 void DrawEditor2(Picture& p, int) {
@@ -471,7 +514,8 @@ void DrawEditor2(Picture& p, int) {
         for (int y = 0; y < 40; ++y)
           for (int xx = 0; xx < 21; ++xx) {
             int px = x + 5 + half * 21 + xx;
-            v.Put(px, 11 + y, y < 10 ? tile.Get((px - x) % 24, y + 1) : swatch.Get(xx + 40, y + 20));
+            Colour c = y < 10 ? tile.Get((px - x) % 24, y + 1) : swatch.Get(xx + 40, y + 20);
+            v.Put(px, 11 + y, c == Magenta ? Rgb(230, 180, 100) : c);   // the glow behind an opening
           }
       }
       FillRect(v, x + 26, 9, 1, 44, Rgb(250, 220, 120));   // the split between A and B
@@ -488,8 +532,12 @@ void DrawEditor2(Picture& p, int) {
   FillCircle(v, 624, 41.5, 2.5, Rgb(250, 200, 60));
   // the message line and the level strip
   Inset(v, 86, 58, 553, 23);
-  TextStyle msg{Face::SansBold, 11, GoldText, 0, GoldEdge, false, 0};
-  DrawText(v, msg, 8, 74, "MESSAGE");
+  // beside it a speech scroll: the line where the editor talks
+  FillRect(v, 30, 60, 40, 18, GoldEdge);
+  FillRect(v, 31, 61, 38, 16, Parchment);
+  FillPolygon(v, {{40, 77}, {48, 77}, {38, 84}}, GoldEdge);
+  FillPolygon(v, {{41, 76}, {46, 76}, {40, 81}}, Parchment);
+  for (int i = 0; i < 3; ++i) FillRect(v, 35, 64 + 4 * i, i == 2 ? 18 : 30, 2, Rgb(120, 90, 50));
   for (int x = 6; x < 636; x += 22) {
     FillRect(v, x, 88, 14, 14, Shade(PanelStone, -16));
     FillRect(v, x + 5, 91, 4, 8, Shade(PanelStone, 20));

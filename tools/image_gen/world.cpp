@@ -5,7 +5,9 @@
 #include "text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -75,41 +77,226 @@ void DrawBrickTile(const View& v, int style, int x, int y) {
   DrawBrick(v, x + 18, y + 12, 6, 11, t.brick, style);
 }
 
-void DrawStoneTile(const View& v, int style, int x, int y) {
-  const Theme& t = ThemeOf(style);
-  FillRect(v, x, y, 24, 24, t.crack);
-  DrawCobble(v, x, y, 13, 10, t.stone, 40 + style);
-  DrawCobble(v, x + 14, y, 10, 12, Shade(t.stone, -10), 40 + style);
-  DrawCobble(v, x, y + 11, 9, 13, Shade(t.stone, -6), 40 + style);
-  DrawCobble(v, x + 10, y + 13, 14, 11, Shade(t.stone, 6), 40 + style);
-  // A hairline crack says this wall gives way to tools.
-  Line(v, x + 4, y + 3, x + 8, y + 7, t.crack);
-  Line(v, x + 16, y + 16, x + 20, y + 18, t.crack);
+namespace {
+
+// Stone that tools can cut, one kind per brick style. Each fills its whole
+// cell and shows a hairline crack: the sign that this wall gives way.
+void RubbleStone(const View& c, const Theme& t, int seed) {
+  DrawCobble(c, 0, 0, 13, 10, t.stone, seed);
+  DrawCobble(c, 14, 0, 10, 12, Shade(t.stone, -10), seed);
+  DrawCobble(c, 0, 11, 9, 13, Shade(t.stone, -6), seed);
+  DrawCobble(c, 10, 13, 14, 11, Shade(t.stone, 6), seed);
 }
 
-void DrawLadder(const View& v, int style, int x, int y, bool vanishing) {
-  Colour wood = vanishing ? Rgb(170, 190, 200) : ThemeOf(style).wood;
-  Colour edge = vanishing ? Rgb(60, 80, 100) : Ink;
-  View cell = v.Sub(x, y, 48, 24);
+// Squared blocks {x, y, w, h} in the stone's colour, each a little lighter
+// or darker, lit on the top and left edges; `tooled` adds chisel strokes.
+void SquaredBlocks(const View& c, const Theme& t, int seed, const std::vector<std::array<int, 4>>& blocks, bool tooled) {
+  for (const auto& b : blocks) {
+    Colour face = Shade(t.stone, int((Hash01(b[0], b[1], seed) - 0.5) * 16));
+    for (int yy = 0; yy < b[3]; ++yy)
+      for (int xx = 0; xx < b[2]; ++xx) {
+        int px = b[0] + xx, py = b[1] + yy;
+        Colour col = Textured(face, px, py, seed, tooled ? 14 : 12);
+        if (tooled && (px + py * 2) % 5 == 0) col = Shade(col, -14);
+        if (yy == 0 || xx == 0) col = Shade(face, tooled ? 26 : 22);
+        else if (yy == b[3] - 1 || xx == b[2] - 1) col = Shade(face, tooled ? -30 : -26);
+        c.Put(px, py, col);
+      }
+  }
+}
+
+// Split granite blocks, dressed with diagonal chisel strokes.
+void AshlarStone(const View& c, const Theme& t, int seed) {
+  SquaredBlocks(c, t, seed, {{0, 0, 15, 11}, {16, 0, 8, 11}, {0, 12, 24, 12}}, true);
+}
+
+// Rammed clay full of pebbles.
+void PackedEarth(const View& c, const Theme& t, int seed) {
+  for (int yy = 0; yy < 24; ++yy)
+    for (int xx = 0; xx < 24; ++xx) {
+      Colour col = Textured(t.stone, xx, yy, seed, 20);
+      if (yy % 6 == 5) col = Shade(col, -16);   // the layers it was rammed in
+      c.Put(xx, yy, col);
+    }
+  Random r(std::uint64_t(seed) * 7 + 3);
+  for (int k = 0; k < 9; ++k) {
+    int px = r.Below(21), py = r.Below(21), w = 2 + r.Below(2);
+    Colour pebble = Shade(Mix(t.stone, Rgb(230, 220, 200), 0.4), r.Below(20) - 10);
+    FillEllipse(c, px, py, w + 1, w, pebble);
+    c.Put(px + 1, py, Shade(pebble, 40));
+    c.Put(px + w, py + w - 1, Shade(pebble, -40));
+  }
+}
+
+// Cobbles overgrown with moss in their joints.
+void MossyStone(const View& c, const Theme& t, int seed) {
+  RubbleStone(c, t, seed);
+  const Colour moss = Rgb(74, 120, 50);
+  for (int yy = 0; yy < 24; ++yy)
+    for (int xx = 0; xx < 24; ++xx)
+      if ((c.Get(xx, yy) == t.crack && Hash01(xx, yy, seed) < 0.8) || (yy < 4 && Hash01(xx, yy, seed + 1) < 0.3))
+        c.Put(xx, yy, Shade(moss, int((Hash01(xx, yy, seed + 2) - 0.5) * 40)));
+}
+
+// The tops of basalt columns: six-sided cells, lit on their upper edges.
+void BasaltColumns(const View& c, const Theme& t, int seed) {
+  const double centres[6][2] = {{4, 4}, {16, 2}, {10, 12}, {22, 12}, {3, 20}, {16, 22}};
+  for (int yy = 0; yy < 24; ++yy)
+    for (int xx = 0; xx < 24; ++xx) {
+      // nearest and second nearest centre, on a 24 px repeat so cells join up
+      double best = 1e9, second = 1e9;
+      int which = 0;
+      for (int k = 0; k < 6; ++k)
+        for (int oy = -24; oy <= 24; oy += 24)
+          for (int ox = -24; ox <= 24; ox += 24) {
+            double dx = xx + 0.5 - centres[k][0] - ox, dy = yy + 0.5 - centres[k][1] - oy;
+            double d = std::max(std::fabs(dx) * 0.87 + std::fabs(dy) * 0.5, std::fabs(dy));
+            if (d < best) { second = best; best = d; which = k; }
+            else if (d < second) second = d;
+          }
+      Colour face = Shade(t.stone, int((Hash01(which, 0, seed) - 0.5) * 22));
+      Colour col = Textured(face, xx, yy, seed, 10);
+      if (second - best < 1.0) col = t.crack;
+      else if (second - best < 2.0) col = Shade(face, yy % 2 ? -26 : 20);
+      c.Put(xx, yy, col);
+    }
+}
+
+// Veined blue stone flecked with golden pyrite.
+void VeinedStone(const View& c, const Theme& t, int seed) {
+  // a tall block beside two stacked ones
+  SquaredBlocks(c, t, seed, {{0, 0, 10, 24}, {11, 0, 13, 6}, {11, 7, 13, 17}}, false);
+  Colour vein = Mix(t.stone, Rgb(60, 90, 170), 0.55);
+  for (int xx = 0; xx < 24; ++xx) {
+    int yy = 6 + int(std::lround(std::sin(xx * 0.5 + seed) * 2 + xx * 0.4));
+    if (yy < 24 && c.Get(xx, yy) != t.crack) c.Put(xx, yy, vein);
+    if (yy + 1 < 24 && xx % 3 == 0) c.Put(xx, yy + 1, Shade(vein, -20));
+  }
+  Random r(std::uint64_t(seed) * 13 + 5);
+  for (int k = 0; k < 7; ++k) c.Put(1 + r.Below(22), 1 + r.Below(22), Rgb(236, 200, 90));
+}
+
+}  // namespace
+
+void DrawStoneTile(const View& v, int style, int x, int y) {
+  const Theme& t = ThemeOf(style);
+  View c = v.Sub(x, y, 24, 24);
+  Fill(c, t.crack);
+  int seed = 40 + style;
+  switch (std::clamp(style, 0, 5)) {
+    case 0: RubbleStone(c, t, seed); break;
+    case 1: AshlarStone(c, t, seed); break;
+    case 2: PackedEarth(c, t, seed); break;
+    case 3: MossyStone(c, t, seed); break;
+    case 4: BasaltColumns(c, t, seed); break;
+    default: VeinedStone(c, t, seed); break;
+  }
+  Line(c, 4, 3, 8, 7, t.crack);
+  Line(c, 16, 16, 20, 18, t.crack);
+}
+
+namespace {
+
+struct LadderLook {
+  Colour rail, rung, edge;
+  int railWidth;   // 3 to 5 between the outlines
+};
+
+// Two rails and two rungs in the cell's own materials, before any dressing.
+void LadderFrame(const View& cell, const LadderLook& l) {
   for (int rail : {7, 37}) {
-    FillRect(cell, rail, 0, 1, 24, edge);
-    FillRect(cell, rail + 1, 0, 2, 24, Shade(wood, 30));
-    FillRect(cell, rail + 3, 0, 1, 24, Shade(wood, -30));
-    FillRect(cell, rail + 4, 0, 1, 24, edge);
+    int right = rail + l.railWidth + 1;
+    FillRect(cell, rail, 0, 1, 24, l.edge);
+    FillRect(cell, rail + 1, 0, l.railWidth, 24, l.rail);
+    FillRect(cell, rail + 1, 0, 1, 24, Shade(l.rail, 34));
+    FillRect(cell, right - 1, 0, 1, 24, Shade(l.rail, -34));
+    FillRect(cell, right, 0, 1, 24, l.edge);
   }
   for (int rung : {4, 16}) {
-    int gap = vanishing ? 1 : 0;   // the vanishing ladder's rungs are cracked
-    FillRect(cell, 12, rung - 1, 25, 1, edge);
-    FillRect(cell, 12, rung, 25, 2, wood);
-    FillRect(cell, 12, rung + 2, 25, 1, edge);
-    if (gap) {
-      FillRect(cell, 23, rung - 1, 2, 4, cell.Background());
-      cell.Put(22, rung + 1, edge);
-      cell.Put(25, rung, edge);
-    }
+    FillRect(cell, 8 + l.railWidth + 1, rung - 1, 29 - l.railWidth - 1, 1, l.edge);
+    FillRect(cell, 8 + l.railWidth + 1, rung, 29 - l.railWidth - 1, 2, l.rung);
+    FillRect(cell, 8 + l.railWidth + 1, rung, 29 - l.railWidth - 1, 1, Shade(l.rung, 30));
+    FillRect(cell, 8 + l.railWidth + 1, rung + 2, 29 - l.railWidth - 1, 1, l.edge);
   }
-  if (vanishing)
-    for (int yy = 0; yy < 24; yy += 3) cell.Put(9, yy + 1, Rgb(230, 240, 250));
+}
+
+void VanishingLadder(const View& cell) {
+  const Colour wood = Rgb(170, 190, 200), edge = Rgb(60, 80, 100);
+  LadderFrame(cell, {wood, wood, edge, 3});
+  // the rungs are cracked through the middle
+  for (int rung : {4, 16}) {
+    FillRect(cell, 23, rung - 1, 2, 4, cell.Background());
+    cell.Put(22, rung + 1, edge);
+    cell.Put(25, rung, edge);
+  }
+  for (int yy = 0; yy < 24; yy += 3) cell.Put(9, yy + 1, Rgb(230, 240, 250));
+}
+
+}  // namespace
+
+void DrawLadder(const View& v, int style, int x, int y, bool vanishing) {
+  View cell = v.Sub(x, y, 48, 24);
+  if (vanishing) {
+    VanishingLadder(cell);
+    return;
+  }
+  const Theme& t = ThemeOf(style);
+  switch (std::clamp(style, 0, 5)) {
+    case 0:   // wooden poles, the rungs lashed on with cord
+      LadderFrame(cell, {t.wood, t.wood, Ink, 3});
+      for (int rung : {4, 16})
+        for (int rail : {7, 37})
+          for (int k = 0; k < 3; ++k) cell.Put(rail + 1 + k, rung - 1 + k, Rgb(214, 196, 150));
+      break;
+    case 1:   // iron: thin rails, round bars and a rivet at every joint
+      LadderFrame(cell, {Rgb(104, 110, 122), Rgb(150, 156, 168), Rgb(20, 22, 30), 2});
+      for (int rung : {4, 16})
+        for (int rx : {11, 35}) {
+          FillRect(cell, rx, rung - 1, 2, 4, Rgb(70, 74, 86));
+          cell.Put(rx, rung - 1, Rgb(200, 206, 216));
+        }
+      break;
+    case 2:   // rope rails, their strands twisted, with clay-red wooden rungs
+      LadderFrame(cell, {Rgb(196, 160, 104), t.wood, Ink, 3});
+      for (int rail : {7, 37})
+        for (int yy = 0; yy < 24; yy += 4) {
+          cell.Put(rail + 1, yy, Rgb(130, 100, 60));
+          cell.Put(rail + 2, yy + 1, Rgb(130, 100, 60));
+          cell.Put(rail + 3, yy + 2, Rgb(130, 100, 60));
+        }
+      break;
+    case 3:   // bamboo with ringed nodes
+      LadderFrame(cell, {Rgb(176, 170, 82), Rgb(150, 150, 70), Ink, 4});
+      for (int rail : {7, 37})
+        for (int node : {10, 22}) {
+          FillRect(cell, rail + 1, node, 4, 1, Rgb(96, 100, 40));
+          FillRect(cell, rail, node, 6, 1, Ink);
+        }
+      break;
+    case 4:   // bone: pale rails knobbed at the joints
+      LadderFrame(cell, {Rgb(214, 204, 180), Rgb(196, 186, 160), Rgb(40, 30, 36), 3});
+      for (int rung : {4, 16})
+        for (int rail : {7, 37}) {
+          FillRect(cell, rail - 1, rung - 2, 7, 6, Rgb(40, 30, 36));
+          FillRect(cell, rail, rung - 1, 5, 4, Rgb(226, 218, 196));
+        }
+      break;
+    default:   // gilded bronze, a lapis stud on each rail and a boss on each rung
+      LadderFrame(cell, {Rgb(200, 156, 60), Rgb(220, 180, 80), Rgb(50, 30, 10), 3});
+      for (int rail : {7, 37})
+        for (int stud : {9, 21}) {
+          FillRect(cell, rail + 1, stud, 3, 2, Rgb(50, 80, 170));
+          cell.Put(rail + 1, stud, Rgb(140, 170, 240));
+        }
+      for (int rung : {4, 16}) {
+        FillPolygon(cell, {{24, double(rung - 4)}, {29, double(rung + 1)}, {24, double(rung + 6)}, {19, double(rung + 1)}},
+                    Rgb(50, 30, 10));
+        FillPolygon(cell, {{24, double(rung - 3)}, {28, double(rung + 1)}, {24, double(rung + 5)}, {20, double(rung + 1)}},
+                    Rgb(50, 80, 170));
+        cell.Put(23, rung, Rgb(140, 170, 240));
+      }
+      break;
+  }
 }
 
 void DrawBricks(Picture& p, int) {
@@ -198,14 +385,244 @@ void DrawBackB(const View& f, Colour base, int seed) {
       }
 }
 
+
+// Every background repeats exactly every 192x96, and each is a motif of its
+// own. A few pixels of each are left open (cracks, a lamp in a niche, the
+// stars of a ceiling): the colour that glows behind the walls shows there.
+
+// Bricks laid slanting, the slant turning every 24 px: a herringbone.
+void Herringbone(const View& f, Colour base, int seed) {
+  for (int y = 0; y < 96; ++y)
+    for (int x = 0; x < 192; ++x) {
+      int column = x / 24, along = x % 24;
+      int slant = column % 2 == 0 ? along : 23 - along;
+      int course = ((y + slant / 2) % 96 + 96) % 96;
+      int brick = course / 8 + column * 13;
+      Colour face = Shade(base, int((Hash01(brick, 1, seed) - 0.5) * 14));
+      Colour c = Textured(face, x, y, seed, 8);
+      if (course % 8 == 7 || along == 23) c = Shade(base, -24);
+      else if (course % 8 == 0 || along == 0) c = Shade(base, 12);
+      f.Put(x, y, c);
+    }
+}
+
+// Two rows of arched niches, a small lamp burning in each.
+void Niches(const View& f, Colour base, int seed) {
+  for (int y = 0; y < 96; ++y)
+    for (int x = 0; x < 192; ++x) f.Put(x, y, Textured(base, x, y, seed, 8));
+  for (int row = 0; row < 2; ++row) {
+    FillRect(f, 0, row * 48 + 44, 192, 4, Shade(base, 10));   // the ledge under the niches
+    FillRect(f, 0, row * 48 + 47, 192, 1, Shade(base, -26));
+    for (int k = 0; k < 6; ++k) {
+      int cx = k * 32 + 16, top = row * 48 + 16;
+      FillCircle(f, cx, top, 9.5, Shade(base, 16));
+      FillRect(f, cx - 9, top, 19, 26, Shade(base, 16));
+      FillCircle(f, cx, top, 8, Shade(base, -30));
+      FillRect(f, cx - 8, top, 17, 26, Shade(base, -30));
+      FillRect(f, cx - 8, top + 24, 17, 2, Shade(base, -12));
+      // a lamp: a clay dish, and its flame left open
+      FillRect(f, cx - 3, top + 21, 7, 3, Shade(base, 30));
+      f.Put(cx, top + 19, f.Background());
+      f.Put(cx, top + 20, f.Background());
+    }
+  }
+}
+
+// Rough rubble walling: irregular stones in a web of mortar.
+void Rubble(const View& f, Colour base, int seed) {
+  std::vector<std::pair<double, double>> centres;
+  Random r{std::uint64_t(seed)};
+  for (int gy = 0; gy < 6; ++gy)
+    for (int gx = 0; gx < 10; ++gx) centres.push_back({gx * 19.2 + r.Unit() * 15, gy * 16.0 + r.Unit() * 12});
+  for (int y = 0; y < 96; ++y)
+    for (int x = 0; x < 192; ++x) {
+      double best = 1e9, second = 1e9;
+      int which = 0;
+      for (std::size_t k = 0; k < centres.size(); ++k)
+        for (int oy : {-96, 0, 96})
+          for (int ox : {-192, 0, 192}) {
+            double dx = x + 0.5 - centres[k].first - ox, dy = (y + 0.5 - centres[k].second - oy) * 1.3;
+            double d = std::sqrt(dx * dx + dy * dy);
+            if (d < best) { second = best; best = d; which = int(k); }
+            else if (d < second) second = d;
+          }
+      Colour face = Shade(base, int((Hash01(which, 2, seed) - 0.5) * 20));
+      Colour c = Textured(face, x, y, seed, 10);
+      double gap = second - best;
+      if (gap < 1.6) c = Shade(base, -30);
+      else if (gap < 3.0) c = Shade(face, 10);
+      f.Put(x, y, c);
+    }
+}
+
+// Painted bands: a zigzag between rows of rosettes.
+void PaintedBands(const View& f, Colour base, int seed) {
+  Colour paintA = Mix(base, Rgb(170, 120, 60), 0.3), paintB = Mix(base, Rgb(40, 90, 110), 0.35);
+  for (int y = 0; y < 96; ++y)
+    for (int x = 0; x < 192; ++x) {
+      int band = y % 48;
+      Colour c = Textured(base, x, y, seed, 8);
+      if (band >= 4 && band < 20) {
+        int zig = band - 4 + std::abs(x % 16 - 8);
+        if (zig % 8 < 3) c = Textured(zig % 16 < 8 ? paintA : paintB, x, y, seed, 6);
+      }
+      if (band == 2 || band == 21 || band == 46) c = Shade(base, -20);
+      if (band == 3 || band == 22) c = Shade(base, 12);
+      f.Put(x, y, c);
+    }
+  for (int row = 0; row < 2; ++row)
+    for (int k = 0; k < 8; ++k) {
+      int cx = k * 24 + 12, cy = row * 48 + 34;
+      RingEllipse(f, cx - 6, cy - 6, 13, 13, 1, paintA);
+      for (int petal = 0; petal < 4; ++petal) {
+        double a = petal * 3.14159265 / 2 + 0.785;
+        FillCircle(f, cx + std::cos(a) * 3, cy + std::sin(a) * 3, 1.6, paintB);
+      }
+    }
+}
+
+// Overlapping scale tiles, each row lapping over the one below.
+void Scales(const View& f, Colour base, int seed) {
+  Fill(f, Shade(base, -20));
+  for (int row = 15; row >= -1; --row)   // row -1 is row 15 again, over row 0
+    for (int k = -1; k < 13; ++k) {
+      int cx = k * 16 + 8 + (row % 2 != 0 ? 8 : 0), cy = row * 6;
+      for (int y = cy; y <= cy + 8; ++y)
+        for (int x = cx - 8; x <= cx + 8; ++x) {
+          double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+          if (d > 8 || (row < 0 && y < 0)) continue;
+          Colour face = Shade(base, int((Hash01(k & 15, row & 15, seed) - 0.5) * 12) + int((cy + 8 - y) * 1.5) - 4);
+          Colour c = d > 7 ? Shade(base, -26) : Textured(face, x, y, seed, 6);
+          f.Put(((x % 192) + 192) % 192, ((y % 96) + 96) % 96, c);
+        }
+    }
+}
+
+// Woven reed matting: squares of three strands, turning each square.
+void Matting(const View& f, Colour base, int seed) {
+  for (int y = 0; y < 96; ++y)
+    for (int x = 0; x < 192; ++x) {
+      bool across = ((x / 24) + (y / 24)) % 2 == 0;
+      int along = across ? x % 24 : y % 24, over = across ? y % 24 : x % 24;
+      int strand = over % 8;
+      Colour c = Shade(base, int(std::lround(std::sin(3.14159265 * (strand + 0.5) / 8) * 14)) - 4);
+      c = Textured(c, x, y, seed, 6);
+      if (strand == 7 || along == 23) c = Shade(base, -24);
+      else if (along % 6 == 0) c = Shade(c, -6);
+      f.Put(x, y, c);
+    }
+}
+
+// Fluted drums of columns, their joints staggered.
+void Flutes(const View& f, Colour base, int seed) {
+  for (int y = 0; y < 96; ++y)
+    for (int x = 0; x < 192; ++x) {
+      int flute = x % 12, column = x / 12;
+      int joint = (y + (column % 3) * 16) % 48;
+      double round = std::cos(3.14159265 * (flute - 5.5) / 12.0);
+      Colour c = Textured(Shade(base, int(std::lround(round * 22)) - 10), x, y, seed, 6);
+      if (flute == 0) c = Shade(base, -28);
+      if (joint == 0) c = Shade(base, -22);
+      else if (joint == 1) c = Shade(base, 8);
+      f.Put(x, y, c);
+    }
+}
+
+// A painted tomb ceiling: gold stars on the night, their hearts open.
+void StarCeiling(const View& f, Colour base, int seed) {
+  for (int y = 0; y < 96; ++y)
+    for (int x = 0; x < 192; ++x) f.Put(x, y, Textured(base, x, y, seed, 6));
+  FillRect(f, 0, 0, 192, 3, Mix(base, Rgb(200, 160, 70), 0.35));   // a painted border
+  FillRect(f, 0, 3, 192, 1, Shade(base, -16));
+  const Colour gold = Mix(base, Rgb(230, 190, 90), 0.6);
+  Random r{std::uint64_t(seed)};
+  for (int gy = 0; gy < 3; ++gy)
+    for (int gx = 0; gx < 6; ++gx) {
+      int cx = gx * 32 + 8 + r.Below(16) + (gy % 2) * 8, cy = gy * 32 + 12 + r.Below(12);
+      cx %= 192;
+      for (int arm = 0; arm < 5; ++arm) {
+        double a = arm * 2 * 3.14159265 / 5 - 3.14159265 / 2;
+        Line(f, cx, cy, cx + int(std::lround(std::cos(a) * 4)), cy + int(std::lround(std::sin(a) * 4)), gold);
+      }
+      f.Put(cx, cy, f.Background());
+    }
+}
+
+// Great square slabs, each carved with a lozenge.
+void Slabs(const View& f, Colour base, int seed) {
+  for (int y = 0; y < 96; ++y)
+    for (int x = 0; x < 192; ++x) {
+      int sx = x % 48, sy = y % 48;
+      Colour face = Shade(base, int((Hash01(x / 48, y / 48, seed) - 0.5) * 10));
+      Colour c = Textured(face, x, y, seed, 8);
+      int diamond = std::abs(sx - 24) + std::abs(sy - 24);
+      if (diamond == 12) c = Shade(face, -24);
+      else if (diamond == 13) c = Shade(face, 14);
+      else if (diamond < 4) c = Shade(face, 10);
+      if (sx == 47 || sy == 47) c = Shade(base, -28);
+      else if (sx == 0 || sy == 0) c = Shade(base, 14);
+      f.Put(x, y, c);
+    }
+}
+
+// Plain courses under a band of running key pattern.
+void KeyBand(const View& f, Colour base, int seed) {
+  for (int y = 0; y < 96; ++y)
+    for (int x = 0; x < 192; ++x) {
+      Colour c = Textured(base, x, y, seed, 8);
+      int course = y % 48;
+      if (course == 47 || (course > 20 && (x + (course / 24) * 32) % 64 == 63)) c = Shade(base, -22);
+      f.Put(x, y, c);
+    }
+  const Colour key = Shade(base, 20), keyDark = Shade(base, -20);
+  for (int row = 0; row < 2; ++row) {
+    int top = row * 48 + 3;
+    FillRect(f, 0, top - 2, 192, 1, keyDark);
+    FillRect(f, 0, top + 16, 192, 1, keyDark);
+    for (int k = 0; k < 12; ++k) {
+      int x = k * 16;
+      // one turn of the key: up, across, down, back, and in
+      FillRect(f, x, top + 13, 16, 2, key);
+      FillRect(f, x, top, 2, 15, key);
+      FillRect(f, x, top, 12, 2, key);
+      FillRect(f, x + 10, top, 2, 10, key);
+      FillRect(f, x + 5, top + 8, 7, 2, key);
+      FillRect(f, x + 5, top + 5, 2, 5, key);
+    }
+  }
+}
+
+// Opens `count` pixels of the wall in its joints, where a crack could run.
+void Openings(const View& f, Colour base, int count, int seed) {
+  Random r(std::uint64_t(seed) * 977 + 1);
+  const int joint = RedOf(base) + GreenOf(base) + BlueOf(base) - 30;
+  for (int k = 0; k < count; ++k) {
+    int start = r.Below(192 * 96);
+    for (int step = 0; step < 192 * 96; ++step) {
+      int x = (start + step) % 192, y = (start + step) / 192 % 96;
+      Colour c = f.Get(x, y);
+      if (c == f.Background() || RedOf(c) + GreenOf(c) + BlueOf(c) > joint) continue;
+      f.Put(x, y, f.Background());
+      if (k % 2 == 0) f.Put((x + 1) % 192, y, f.Background());
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 void DrawBack(Picture& p, int) {
+  using Motif = void (*)(const View&, Colour, int);
+  // Per brick style, its A background (dark) and its B background.
+  const Motif motifs[12] = {DrawBackA, DrawBackB, Herringbone, Niches,   Rubble, PaintedBands,
+                            Scales,    Matting,   Flutes,      StarCeiling, Slabs, KeyBand};
+  const int openings[12] = {6, 6, 6, 0, 8, 6, 6, 6, 6, 0, 6, 6};
   for (int b = 0; b < 12; ++b) {
     View f = FrameView(p, 192, 96, b);
     const Theme& t = ThemeOf(b / 2);
-    if (b % 2 == 0) DrawBackA(f, t.backA, 100 + b);
-    else DrawBackB(f, t.backB, 100 + b);
+    Colour base = b % 2 == 0 ? t.backA : t.backB;
+    motifs[b](f, base, 100 + b);
+    Openings(f, base, openings[b], 100 + b);
   }
 }
 
