@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstring>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,59 @@ double LoudestRms(const Pcm& pcm) {
   return best;
 }
 
+// The mean sample of both channels: a constant offset that thumps when the
+// sound starts or stops.
+double Offset(const Pcm& pcm) {
+  double sum = 0;
+  for (size_t i = 0; i < pcm.left.size(); ++i) sum += pcm.left[i] + pcm.right[i];
+  return pcm.left.empty() ? 0.0 : sum / (2.0 * pcm.left.size());
+}
+
+// The loudness of a song's loud passages: the 90th percentile of the RMS of
+// its 50 ms windows.
+double LoudPassagesRms(const Pcm& pcm) {
+  const size_t window = pcm.rate / 20;
+  std::vector<double> levels;
+  for (size_t i = 0; i + window <= pcm.left.size(); i += window) levels.push_back(Rms(pcm, i, window));
+  if (levels.empty()) return 0.0;
+  std::nth_element(levels.begin(), levels.begin() + levels.size() * 9 / 10, levels.end());
+  return levels[levels.size() * 9 / 10];
+}
+
+// The share of a sound's energy (offset removed) at or above `hz`, from its
+// spectrum over the whole sound.
+double ShareAbove(const Pcm& pcm, double hz) {
+  size_t n = 1;
+  while (n < pcm.left.size()) n <<= 1;
+  const double mean = Offset(pcm);
+  std::vector<std::complex<double>> a(n);
+  for (size_t i = 0; i < pcm.left.size(); ++i) a[i] = 0.5 * (pcm.left[i] + pcm.right[i]) - mean;
+  for (size_t i = 1, j = 0; i < n; ++i) {   // an in-place radix-2 transform
+    size_t bit = n >> 1;
+    for (; j & bit; bit >>= 1) j ^= bit;
+    j ^= bit;
+    if (i < j) std::swap(a[i], a[j]);
+  }
+  for (size_t len = 2; len <= n; len <<= 1) {
+    const std::complex<double> step = std::polar(1.0, -2 * std::numbers::pi / double(len));
+    for (size_t i = 0; i < n; i += len) {
+      std::complex<double> w = 1;
+      for (size_t k = 0; k < len / 2; ++k, w *= step) {
+        const auto x = a[i + k], y = a[i + k + len / 2] * w;
+        a[i + k] = x + y;
+        a[i + k + len / 2] = x - y;
+      }
+    }
+  }
+  double above = 0, total = 0;
+  for (size_t k = 1; k < n / 2; ++k) {
+    const double power = std::norm(a[k]);
+    total += power;
+    if (double(k) * double(pcm.rate) / double(n) >= hz) above += power;
+  }
+  return total > 0 ? above / total : 0.0;
+}
+
 // The typical size of one step from a sample to the next (RMS over the sound).
 double StepRms(const std::vector<float>& samples) {
   double sum = 0;
@@ -130,9 +185,9 @@ class SoundAssetsTest : public PlatformTest {
 }  // namespace
 
 TEST_F(SoundAssetsTest, EffectsFitTheirMomentAndCarryOverTheMusic) {
-  double loudestSong = 0;
-  for (const char* file : SongFiles) loudestSong = std::max(loudestSong, Rms(DecodeSong(file)));
-  ASSERT_GT(loudestSong, 0.0);
+  double loudPassages = 0;
+  for (const char* file : SongFiles) loudPassages = std::max(loudPassages, LoudPassagesRms(DecodeSong(file)));
+  ASSERT_GT(loudPassages, 0.0);
 
   for (const auto& effect : Effects) {
     SCOPED_TRACE(effect.file);
@@ -153,8 +208,17 @@ TEST_F(SoundAssetsTest, EffectsFitTheirMomentAndCarryOverTheMusic) {
       EXPECT_LT(std::fabs(channel->front()), 0.02);
       EXPECT_LT(std::fabs(channel->back()), 0.02);
     }
-    // Heard at the effects' level over the loudest song: at most 3 dB under it.
-    EXPECT_GE(LoudestRms(pcm) * EffectsLevel, loudestSong * 0.7);
+    // Heard at the effects' level over the music's loud passages: at least 3 dB above them.
+    EXPECT_GE(20 * std::log10(LoudestRms(pcm) * EffectsLevel / loudPassages), 3.0);
+    // No offset, which would thump on a speaker as the sound starts and stops.
+    EXPECT_LT(std::fabs(Offset(pcm)), 0.005);
+    // Heard on small speakers too: a quarter of the energy or more above 200 Hz.
+    EXPECT_GE(ShareAbove(pcm, 200), 0.25);
+    // Dies away on its own: its last 10 ms are 30 dB or more under its loudest.
+    Pcm tail = pcm;
+    tail.left.erase(tail.left.begin(), tail.left.end() - pcm.rate / 100);
+    tail.right.erase(tail.right.begin(), tail.right.end() - pcm.rate / 100);
+    EXPECT_LE(Rms(tail), LoudestRms(pcm) * std::pow(10.0, -30 / 20.0)) << "stops before it has faded";
     if (effect.softAttack) {
       Pcm head = pcm;
       head.left.resize(pcm.rate / 100);
@@ -177,6 +241,7 @@ TEST_F(SoundAssetsTest, SongsLoopWithoutASeamAndPlayEquallyLoud) {
     EXPECT_LT(Peak(pcm), FullScale);
     const double rms = Rms(pcm);
     EXPECT_GT(rms, 0.02) << "not silent";
+    EXPECT_LT(std::fabs(Offset(pcm)), 0.005);
     levels.push_back(rms);
     // The join from the last sample to the first is an ordinary step...
     for (const auto* channel : {&pcm.left, &pcm.right})

@@ -46,26 +46,49 @@ Mono AllGoldFanfare() {
 
 Mono ItemPickup() {
   // Two quick rising notes, the second one higher: "got it".
-  return Sweep(
+  Mono out = Sweep(
       0.28, [](double t) { return t < 0.07 ? NoteHz(76) : NoteHz(83); },
       [](double phase, double step) { return 0.7 * Triangle(phase) + 0.3 * SquareBlep(phase, step, 0.25); },
       [](double t) { return t < 0.07 ? StrikeEnv(t, 0.003, 0.05) : StrikeEnv(t - 0.07, 0.003, 0.08); });
+  FadeEdges(out, 0.0, 0.09);   // the second note rings out
+  return out;
 }
 
 Mono MenuBlip() {
-  return Sweep(
-      0.05, [](double t) { return Glide(t, 1500, 1100, 0.04); },
-      [](double phase, double) { return std::sin(2 * Pi * phase); }, [](double t) { return StrikeEnv(t, 0.002, 0.014); });
+  // A short bright tick that rings down to nothing well before its end.
+  Mono out = Sweep(
+      0.085, [](double t) { return Glide(t, 1500, 1100, 0.04); },
+      [](double phase, double) { return std::sin(2 * Pi * phase) + 0.25 * std::sin(4 * Pi * phase); },
+      [](double t) { return StrikeEnv(t, 0.002, 0.016); });
+  FadeEdges(out, 0.0, 0.03);
+  return out;
 }
 
 Mono JumpSpring() {
-  return Sweep(
-      0.3, [](double t) { return Glide(t, 220, 620, 0.22); },
+  Mono out = Sweep(
+      0.34, [](double t) { return Glide(t, 220, 620, 0.22); },
       [](double phase, double) { return 0.8 * Triangle(phase) + 0.2 * std::sin(4 * Pi * phase); },
-      [](double t) { return StrikeEnv(t, 0.006, 0.11); });
+      [](double t) { return StrikeEnv(t, 0.006, 0.08); });
+  FadeEdges(out, 0.0, 0.12);   // the spring rings out rather than stopping
+  return out;
 }
 
-Mono LandingThud() { return Thud(0.22, 120, 48, 0.06, 900, 0.5, 0.004, 11); }
+// The mid-range body of an impact that small speakers can play: a short
+// resonant knock of band-passed noise around `hz`.
+Mono Knock(double seconds, double hz, double q, double decay, std::uint64_t seed) {
+  return BandNoise(seconds, q, seed, [hz](double) { return hz; }, [decay](double t) { return StrikeEnv(t, 0.0008, decay); });
+}
+
+Mono LandingThud() {
+  // boots on stone: the low thud, a knock of the sole and a scuff of grit
+  Mono out = Thud(0.22, 120, 48, 0.06, 900, 0.5, 0.004, 11);
+  AddInto(out, Knock(0.22, 650, 3.0, 0.03, 12), 0, 3.5);
+  AddInto(out, Knock(0.22, 2400, 1.2, 0.015, 13), 0, 1.4);
+  // rounded off so the knock's first peak does not set the level alone
+  for (auto& v : out) v = static_cast<float>(std::tanh(1.8 * v));
+  FadeEdges(out, 0.0, 0.06);
+  return out;
+}
 
 Mono FallWhistle() {
   Mono out = Sweep(
@@ -131,6 +154,7 @@ Mono ScoopScrape() {
     AddInto(out, Thud(0.15, 160, 90, 0.04, 600, 0.8, 0.004, 53 + push), Frames(push * 0.32 + 0.2), 0.5);
   }
   out.resize(Frames(0.65));
+  FadeEdges(out, 0.0, 0.08);
   return out;
 }
 
@@ -191,7 +215,9 @@ Mono CoffinLid() {
   Mono out = Thud(0.7, 85, 40, 0.14, 250, 1.2, 0.006, 111);
   Mono wood = BandNoise(0.7, 6.0, 112, [](double) { return 210.0; }, [](double t) { return StrikeEnv(t, 0.004, 0.09); });
   AddInto(out, wood, 0, 1.4);
-  AddInto(out, Grains(0.3, 12, 800, 3000, 0.01, 113), Frames(0.03), 0.3);
+  AddInto(out, Knock(0.7, 480, 4.0, 0.05, 114), 0, 3.6);     // the lid's wooden knock
+  AddInto(out, Knock(0.7, 1900, 1.5, 0.015, 115), 0, 1.5);   // and its edge meeting the box
+  AddInto(out, Grains(0.3, 12, 800, 3000, 0.01, 113), Frames(0.03), 0.6);
   out.resize(Frames(0.7));
   FadeEdges(out, 0.002, 0.2);
   return out;
@@ -225,12 +251,13 @@ Mono PlayerKilled() {
 
 Mono EnemyKilled() {
   Mono out = Sweep(
-      0.32, [](double t) { return Glide(t, 900, 110, 0.25); },
+      0.36, [](double t) { return Glide(t, 900, 110, 0.25); },
       [](double phase, double step) { return 0.6 * SquareBlep(phase, step, 0.5); },
       [](double t) { return StrikeEnv(t, 0.002, 0.09); });
   AddInto(out, BandNoise(0.3, 0.8, 121, [](double t) { return Glide(t, 3000, 500, 0.25); },
                          [](double t) { return StrikeEnv(t, 0.002, 0.07); }), 0, 0.8);
-  out.resize(Frames(0.32));
+  out.resize(Frames(0.36));
+  FadeEdges(out, 0.0, 0.14);   // the fall dies away instead of stopping short
   return out;
 }
 
@@ -320,15 +347,15 @@ const std::vector<EffectRecipe>& EffectRecipes() {
   // Peaks stay below full scale; quick blips and the landing get less, since
   // they repeat often, while the rewards stand out.
   static const std::vector<EffectRecipe> recipes = {
-      {"Gold.ogg", GoldChime, 0.85},       {"AllGold.ogg", AllGoldFanfare, 0.85}, {"Item.ogg", ItemPickup, 0.8},
-      {"Options.ogg", MenuBlip, 0.7},      {"Jump.ogg", JumpSpring, 0.7},         {"HitFloor.ogg", LandingThud, 0.8},
-      {"Fall.ogg", FallWhistle, 0.6},      {"Drill.ogg", DrillBuzz, 0.75},        {"Hammer.ogg", HammerBlows, 0.85},
-      {"Pick.ogg", PickStrikes, 0.85},     {"Scoop.ogg", ScoopScrape, 0.8},       {"Knife.ogg", KnifeWhoosh, 0.8},
-      {"Boome.ogg", BoomerangWhirr, 0.75}, {"Ladder.ogg", LadderVanish, 0.75},    {"Floor.ogg", FloorCrumble, 0.85},
-      {"CrtWall.ogg", WallRise, 0.8},      {"CloseCof.ogg", CoffinLid, 0.88},     {"Killed.ogg", PlayerKilled, 0.8},
-      {"KillEnmy.ogg", EnemyKilled, 0.8},  {"Pony.ogg", HopperHup, 0.5},         {"CrtPony.ogg", CloudAppear, 0.7},
-      {"RLDoor.ogg", DoorSlide, 0.8},      {"PushSton.ogg", StonePush, 0.75},     {"RollStop.ogg", RollerStop, 0.8},
-      {"Exiting.ogg", ExitJingle, 0.85},
+      {"Gold.ogg", GoldChime, 0.85},       {"AllGold.ogg", AllGoldFanfare, 0.9},  {"Item.ogg", ItemPickup, 0.9},
+      {"Options.ogg", MenuBlip, 0.92},     {"Jump.ogg", JumpSpring, 0.8},         {"HitFloor.ogg", LandingThud, 0.65},
+      {"Fall.ogg", FallWhistle, 0.6},      {"Drill.ogg", DrillBuzz, 0.92},        {"Hammer.ogg", HammerBlows, 0.92},
+      {"Pick.ogg", PickStrikes, 0.92},     {"Scoop.ogg", ScoopScrape, 0.9},       {"Knife.ogg", KnifeWhoosh, 0.9},
+      {"Boome.ogg", BoomerangWhirr, 0.92}, {"Ladder.ogg", LadderVanish, 0.9},     {"Floor.ogg", FloorCrumble, 0.92},
+      {"CrtWall.ogg", WallRise, 0.85},     {"CloseCof.ogg", CoffinLid, 0.88},     {"Killed.ogg", PlayerKilled, 0.8},
+      {"KillEnmy.ogg", EnemyKilled, 0.8},  {"Pony.ogg", HopperHup, 0.6},         {"CrtPony.ogg", CloudAppear, 0.92},
+      {"RLDoor.ogg", DoorSlide, 0.85},     {"PushSton.ogg", StonePush, 0.85},     {"RollStop.ogg", RollerStop, 0.85},
+      {"Exiting.ogg", ExitJingle, 0.9},
   };
   return recipes;
 }

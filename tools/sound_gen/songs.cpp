@@ -14,7 +14,7 @@ const std::vector<int> HarmonicMinor = {0, 2, 3, 5, 7, 8, 11};
 const std::vector<int> Locrian = {0, 1, 3, 5, 6, 8, 10};        // the darkest mode, with its flat fifth
 
 // Every song is levelled to the same loudness, well under the effects.
-constexpr double SongRms = 0.055;
+constexpr double SongRms = 0.032;
 
 struct Song {
   const char* file;

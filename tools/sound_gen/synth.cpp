@@ -63,7 +63,7 @@ double SquareBlep(double phase, double dt, double width) {
   double v = phase < width ? 1.0 : -1.0;
   v += Blep(phase, dt);
   v -= Blep(std::fmod(phase + 1.0 - width, 1.0), dt);
-  return v;
+  return v - (2.0 * width - 1.0);   // centred on zero: a narrow pulse carries no offset
 }
 
 double Triangle(double phase) { return 1.0 - 4.0 * std::abs(phase - 0.5); }
