@@ -296,6 +296,30 @@ double Asymmetry(const Image& image, int frame, int w, int h) {
   return opaque ? double(unmatched) / opaque : 0.0;
 }
 
+// The fixed fonts' glyphs keep a dark rim wherever they meet the room
+// behind, thickened by a shadow to the lower right, so a caption reads over
+// walls of its own colour.
+TEST_F(ImageAssets, FixedFontGlyphsKeepADarkRimAndShadow) {
+  for (const char* name : {"optAlpha.png", "optAlpha2.png"}) {
+    Image fixed = Strip(name, 16, 16, 59);
+    for (int code = 33; code <= 90; ++code) {
+      SCOPED_TRACE(std::string(name) + " code " + std::to_string(code));
+      std::vector<int> l = Luma(fixed, code - 32, 0, 0, 16, 16);
+      auto at = [&l](int x, int y) { return x < 0 || y < 0 || x > 15 || y > 15 ? -1 : l[std::size_t(y * 16 + x)]; };
+      int lightOnTheEdge = 0, unshadowed = 0;
+      for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+          int v = at(x, y);
+          bool edge = v >= 0 && (at(x - 1, y) < 0 || at(x + 1, y) < 0 || at(x, y - 1) < 0 || at(x, y + 1) < 0);
+          lightOnTheEdge += edge && v >= 60;
+          unshadowed += v >= 100 && (at(x + 1, y) < 0 || at(x, y + 1) < 0 || at(x + 1, y + 1) < 0);
+        }
+      EXPECT_EQ(lightOnTheEdge, 0);
+      EXPECT_EQ(unshadowed, 0);
+    }
+  }
+}
+
 // Twelve backgrounds, each its own motif rather than another's recoloured,
 // and each with a few open pixels through which the colour behind glows.
 TEST_F(ImageAssets, BackgroundsHaveTheirOwnMotifsAndAFewOpenings) {

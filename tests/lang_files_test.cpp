@@ -102,7 +102,7 @@ std::vector<std::string> SplitLines(const Bytes& bytes) {
 }
 
 // After upper-casing, a fixed font has glyphs for codes 32 to 90, but "#" and
-// "$" are arrows and "&" a lattice block there.
+// "$" are arrows and "&" an ornament there.
 bool FitsFixedFont(const std::string& text) {
   for (char c : text) {
     const int code = std::toupper(static_cast<unsigned char>(c));
@@ -151,7 +151,7 @@ TEST(LangFiles, EveryLineFitsWhereItIsShown) {
         } else {
           EXPECT_TRUE(rule.shown == Shown::Nowhere || !line.empty()) << "a screen shows this line";
         }
-        EXPECT_TRUE(!fixed || FitsFixedFont(line)) << "no glyph for it, or an arrow or lattice";
+        EXPECT_TRUE(!fixed || FitsFixedFont(line)) << "no glyph for it, or an arrow or ornament";
         EXPECT_TRUE(rule.shown != Shown::FixedAsIs || !HasSmallLetter(line)) << "drawn as written";
       }
     }

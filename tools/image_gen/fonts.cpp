@@ -38,11 +38,35 @@ Ink InkOf(Face face, int size, unsigned code) {
   return ink;
 }
 
+// Capitals too wide for the variable font's 7 columns, drawn by hand so that
+// M, H, N and W stay apart instead of being cropped into one another: eight
+// rows standing on the baseline, like the other capitals.
+const char* const WideCapitals[4][9] = {
+    {"M", "##...##", "###.###", "#######", "##.#.##", "##...##", "##...##", "##...##", "##...##"},
+    {"H", "##...##", "##...##", "##...##", "#######", "##...##", "##...##", "##...##", "##...##"},
+    {"N", "##...##", "###..##", "###..##", "##.#.##", "##.#.##", "##..###", "##..###", "##...##"},
+    {"W", "##...##", "##...##", "##...##", "##.#.##", "##.#.##", "#######", "###.###", "##...##"},
+};
+
+Ink HandDrawn(unsigned code) {
+  Ink ink;
+  for (const auto& glyph : WideCapitals)
+    if (unsigned(glyph[0][0]) == code) {
+      ink.width = 7;
+      ink.height = 8;
+      ink.top = 8;
+      for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 7; ++x) ink.on.push_back(glyph[y + 1][x] == '#');
+    }
+  return ink;
+}
+
 // The variable font: light strokes at most 7 wide, a dark shadow one pixel to
 // the right and below. The shadow column is what keeps letters apart, since
 // the game advances by the measured width alone.
 void DrawVariableGlyph(const View& cell, unsigned code) {
-  Ink ink = InkOf(Face::MonoBold, 11, code);
+  Ink ink = HandDrawn(code);
+  if (ink.width == 0) ink = InkOf(Face::MonoBold, 11, code);
   if (ink.width == 0) return;
   const int baseline = 12;
   int w = std::min(ink.width, 7);
@@ -68,43 +92,71 @@ struct FixedPalette {
   Colour light, dark, edge;
 };
 
-void DrawArrow(const View& cell, bool up, Colour body) {
+// "#" and "$": an arrow up or down shaped like a stepped pyramid on its
+// shaft, with a notch of light down its middle.
+void DrawArrow(const View& cell, bool up, Colour body, Colour light) {
   for (int r = 0; r < 7; ++r) {
     int y = up ? 1 + r : 14 - r;
-    FillRect(cell, 7 - r, y, 2 + 2 * r, 1, body);
+    int half = 1 + r + (r >= 2) + (r >= 5);   // steps at the pyramid's courses
+    FillRect(cell, 8 - std::min(half, 7), y, 2 * std::min(half, 7), 1, body);
   }
   FillRect(cell, 5, up ? 8 : 2, 6, 6, body);
+  FillRect(cell, 7, up ? 3 : 4, 2, 9, light);
 }
 
-void DrawLattice(const View& cell, Colour body) {
-  for (int y = 1; y < 15; ++y)
-    for (int x = 1; x < 15; ++x)
-      if ((x + y) % 4 == 0 || (x - y + 16) % 4 == 0) cell.Put(x, y, body);
+// "&": an ornament for rows of decoration, a lotus bud between two leaves
+// above a bar.
+void DrawOrnament(const View& cell, Colour body, Colour light) {
+  FillPolygon(cell, {{8, 1}, {11, 5}, {10, 9}, {8, 10}, {6, 9}, {5, 5}}, body);      // the bud
+  FillPolygon(cell, {{1, 5}, {5, 8}, {7, 11}, {3, 10}}, body);                       // leaves
+  FillPolygon(cell, {{15, 5}, {11, 8}, {9, 11}, {13, 10}}, body);
+  FillRect(cell, 1, 12, 14, 2, body);                                                // the bar
+  FillRect(cell, 7, 3, 2, 5, light);
+}
+
+// A dark edge to the lower right under the outline: a caption stays legible
+// over walls of its own colour.
+void DropShadow(const View& cell, Colour shadow) {
+  for (int y = 15; y >= 0; --y)
+    for (int x = 15; x >= 0; --x)
+      if (cell.Empty(x, y) && ((!cell.Empty(x - 1, y - 1) && cell.Get(x - 1, y - 1) != shadow) ||
+                               (!cell.Empty(x - 1, y) && cell.Get(x - 1, y) != shadow) ||
+                               (!cell.Empty(x, y - 1) && cell.Get(x, y - 1) != shadow)))
+        cell.Put(x, y, shadow);
 }
 
 void DrawFixedGlyph(const View& cell, unsigned code, const FixedPalette& pal) {
-  const Colour marker = Rgb(1, 2, 3);
+  const Colour marker = Rgb(1, 2, 3), lightMarker = Rgb(3, 2, 1);
   if (code == '#') {
-    DrawArrow(cell, true, marker);
+    DrawArrow(cell, true, marker, lightMarker);
   } else if (code == '$') {
-    DrawArrow(cell, false, marker);
+    DrawArrow(cell, false, marker, lightMarker);
   } else if (code == '&') {
-    DrawLattice(cell, marker);
+    DrawOrnament(cell, marker, lightMarker);
   } else {
     Ink ink = InkOf(Face::SansBold, 14, code);
     if (ink.width == 0) return;
     int w = std::min(ink.width, 14);
     int x0 = (16 - w) / 2, shift = (ink.width - w) / 2;
     const int baseline = 13;
+    // a descender (the J's hook) is lifted so the outline fits under it
+    int lastRow = -1;
+    for (int y = 0; y < ink.height; ++y)
+      for (int x = 0; x < ink.width; ++x)
+        if (ink.At(x, y)) lastRow = y;
+    int top = std::min(baseline - ink.top, 14 - lastRow);
     for (int y = 0; y < ink.height; ++y)
       for (int x = 0; x < w; ++x)
-        if (ink.At(x + shift, y)) cell.Put(x0 + x, baseline - ink.top + y, marker);
+        if (ink.At(x + shift, y)) cell.Put(x0 + x, top + y, marker);
   }
   // Colour the body top to bottom, then wrap it in the dark edge.
   for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x)
+    for (int x = 0; x < 16; ++x) {
       if (cell.Get(x, y) == marker) cell.Put(x, y, Mix(pal.light, pal.dark, std::clamp((y - 2) / 11.0, 0.0, 1.0)));
+      else if (cell.Get(x, y) == lightMarker) cell.Put(x, y, Shade(pal.light, 30));
+    }
   Outline(cell, pal.edge);
+  DropShadow(cell, Rgb(8, 4, 4));
 }
 
 void DrawFixedFont(Picture& p, const FixedPalette& pal) {
