@@ -122,29 +122,26 @@ void AddActors() {
   }
 }
 
-void PlayFrameOnBusyRoom(benchmark::State& state) {
+// The busy room, with its actors or without, and `step` run over and over.
+void RepeatOnBusyRoom(benchmark::State& state, void (*step)(), bool actors) {
   PrepareGame();
   CreateRecordLists();
   CreateSingleRecords();
   BuildBusyRoom();
+  if (actors) AddActors();
   for (auto _ : state) {
-    RunPlayFrame();
+    step();
     benchmark::ClobberMemory();
   }
+}
+
+void PlayFrameOnBusyRoom(benchmark::State& state) {
+  RepeatOnBusyRoom(state, RunPlayFrame, false);
   if (ItemList->Count() != 10 || Game->State != GameStatePlaying) state.SkipWithError("the room changed during the run");
 }
 
 // The heaviest parts of the frame on their own, to show where its time goes.
-void Piece(benchmark::State& state, void (*draw)()) {
-  PrepareGame();
-  CreateRecordLists();
-  CreateSingleRecords();
-  BuildBusyRoom();
-  for (auto _ : state) {
-    draw();
-    benchmark::ClobberMemory();
-  }
-}
+void Piece(benchmark::State& state, void (*draw)()) { RepeatOnBusyRoom(state, draw, false); }
 void Background(benchmark::State& state) { Piece(state, DrawBackground); }
 void RoomBricks(benchmark::State& state) {
   Piece(state, [] { DrawRoomBricks(0, 0, BrickStyle); });
@@ -153,30 +150,11 @@ void StatusBar(benchmark::State& state) { Piece(state, DrawStatusBar); }
 void WorldUpdate(benchmark::State& state) { Piece(state, UpdateWorld); }
 
 void PlayFrameWithActors(benchmark::State& state) {
-  PrepareGame();
-  CreateRecordLists();
-  CreateSingleRecords();
-  BuildBusyRoom();
-  AddActors();
-  for (auto _ : state) {
-    RunPlayFrame();
-    benchmark::ClobberMemory();
-  }
+  RepeatOnBusyRoom(state, RunPlayFrame, true);
   if (TrapList->Count() != 8 || WeaponList->Count() != 2 || Game->State != GameStatePlaying)
     state.SkipWithError("the actors changed during the run");
 }
-
-void WorldUpdateWithActors(benchmark::State& state) {
-  PrepareGame();
-  CreateRecordLists();
-  CreateSingleRecords();
-  BuildBusyRoom();
-  AddActors();
-  for (auto _ : state) {
-    UpdateWorld();
-    benchmark::ClobberMemory();
-  }
-}
+void WorldUpdateWithActors(benchmark::State& state) { RepeatOnBusyRoom(state, UpdateWorld, true); }
 
 }  // namespace
 
