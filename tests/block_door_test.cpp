@@ -237,6 +237,25 @@ TEST_F(BlockTest, AFallingBlockGivesBackWhatItCovered) {
   EXPECT_EQ(block->Block1 + block->Block2 + block->Block3 + block->Block4, 0);
 }
 
+// A dig that opens a resting block's top cells is covered again, but only
+// while its room is shown.
+TEST_F(BlockTest, OpenedTopCellsAreCoveredInTheRoomShown) {
+  for (int shown : {0, 1}) {
+    SCOPED_TRACE(shown);
+    FreshLevel();
+    RoomUsed[1][0] = 1;
+    Paint({Floor}, 12);
+    auto block = AddBlock(14, 10);
+    LevelMap.Set(14, 10, TileEmpty);
+    LevelMap.Set(15, 10, TileEmpty);
+    CurrentRoomX = shown;
+    UpdateTraps();
+    EXPECT_EQ(block->Y, 10);
+    EXPECT_EQ(Cell(14, 10), shown == 0 ? TileBrick : TileEmpty);
+    EXPECT_EQ(Cell(15, 10), shown == 0 ? TileBrick : TileEmpty);
+  }
+}
+
 // Falling out at the bottom of its room, a block comes in at row 1 of the
 // room below, or of the column's top room; its column never changes.
 TEST_F(BlockTest, FallingIntoTheNextRoom) {
