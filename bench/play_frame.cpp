@@ -3,7 +3,9 @@
 // and everything a frame draws on a busy room (the full background, a wall
 // of tiles, ten items, the exit door, a statue, the status bar, the player).
 // The fastest of several repetitions is printed as a number of canvas copies
-// beside the most a frame may cost.
+// beside the most a frame may cost. The same room with its actors (a trap of
+// every kind at rest and two weapons in flight) shows what they add, and the
+// share of the world update in that frame.
 #include "bench/ratio_reporter.h"
 #include "game/level_file.h"
 #include "game/level_flow.h"
@@ -18,6 +20,8 @@
 #include "game/states.h"
 #include "game/status_bar.h"
 #include "game/text.h"
+#include "game/traps.h"
+#include "game/weapons.h"
 #include "game/world.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
@@ -29,6 +33,8 @@
 namespace {
 
 constexpr double MostCopiesPerFrame = 5.0;
+constexpr double MostCopiesPerActorFrame = 3.0;
+constexpr double MostWorldUpdateShare = 0.05;   // of the frame with actors
 
 void PrepareGame() {
   static bool ready = false;
@@ -83,35 +89,72 @@ void BuildBusyRoom() {
   Player->Frame = 5;
 }
 
-void PlayFrameOnBusyRoom(benchmark::State& state) {
+// Every kind of trap, none set off (the player stands apart), and two
+// weapons flying round the free lower half of the room, through its sides,
+// for ever.
+void AddActors() {
+  const auto trap = [](int kind, int x, int y, int height, int frame) {
+    auto t = bbTraps::New();
+    t->Kind = kind;
+    t->X = x;
+    t->Y = y;
+    t->Height = height;
+    t->Frame = frame;
+  };
+  trap(TrapWallBuilder, 6, 16, 2, 0);
+  trap(TrapCrumblingFloor, 12, 22, 0, 0);
+  trap(TrapVanishingLadder, 2, 12, 11, 0);
+  trap(TrapStoneBlock, 18, 21, 0, 0);
+  for (int r = 21; r < 23; ++r)
+    for (int c = 18; c < 20; ++c) LevelMap.Set(c, r, 1);
+  trap(TrapSlidingDoorRight, 21, 20, 3, 0);
+  trap(TrapSlidingDoorLeft, 23, 20, 3, 3);
+  trap(TrapOneWayDoorLeft, 25, 20, 3, 12);
+  trap(TrapOneWayDoorRight, 29, 20, 3, 15);
+  for (int i = 0; i < 2; ++i) {
+    auto weapon = bbWeapons::New();
+    weapon->kind = i;
+    weapon->Frame = i == 0 ? KnifeFlyingFrame : BoomerangFlyingFrame;
+    weapon->State = WeaponFlying;
+    weapon->Direction = i;
+    weapon->x = 300 + 200 * i;
+    weapon->y = 13 * 24;
+  }
+}
+
+// The busy room, with its actors or without, and `step` run over and over.
+void RepeatOnBusyRoom(benchmark::State& state, void (*step)(), bool actors) {
   PrepareGame();
   CreateRecordLists();
   CreateSingleRecords();
   BuildBusyRoom();
+  if (actors) AddActors();
   for (auto _ : state) {
-    RunPlayFrame();
+    step();
     benchmark::ClobberMemory();
   }
+}
+
+void PlayFrameOnBusyRoom(benchmark::State& state) {
+  RepeatOnBusyRoom(state, RunPlayFrame, false);
   if (ItemList->Count() != 10 || Game->State != GameStatePlaying) state.SkipWithError("the room changed during the run");
 }
 
 // The heaviest parts of the frame on their own, to show where its time goes.
-void Piece(benchmark::State& state, void (*draw)()) {
-  PrepareGame();
-  CreateRecordLists();
-  CreateSingleRecords();
-  BuildBusyRoom();
-  for (auto _ : state) {
-    draw();
-    benchmark::ClobberMemory();
-  }
-}
+void Piece(benchmark::State& state, void (*draw)()) { RepeatOnBusyRoom(state, draw, false); }
 void Background(benchmark::State& state) { Piece(state, DrawBackground); }
 void RoomBricks(benchmark::State& state) {
   Piece(state, [] { DrawRoomBricks(0, 0, BrickStyle); });
 }
 void StatusBar(benchmark::State& state) { Piece(state, DrawStatusBar); }
 void WorldUpdate(benchmark::State& state) { Piece(state, UpdateWorld); }
+
+void PlayFrameWithActors(benchmark::State& state) {
+  RepeatOnBusyRoom(state, RunPlayFrame, true);
+  if (TrapList->Count() != 8 || WeaponList->Count() != 2 || Game->State != GameStatePlaying)
+    state.SkipWithError("the actors changed during the run");
+}
+void WorldUpdateWithActors(benchmark::State& state) { RepeatOnBusyRoom(state, UpdateWorld, true); }
 
 }  // namespace
 
@@ -123,6 +166,8 @@ int main(int argc, char** argv) {
   RegisterRepeated("RoomBricks", RoomBricks);
   RegisterRepeated("StatusBar", StatusBar);
   RegisterRepeated("WorldUpdate", WorldUpdate);
+  RegisterRepeated("PlayFrameWithActors", PlayFrameWithActors);
+  RegisterRepeated("WorldUpdateWithActors", WorldUpdateWithActors);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   FastestTimeReporter reporter;
@@ -133,6 +178,15 @@ int main(int argc, char** argv) {
     const double ratio = frame / copy;
     std::printf("\nOne play frame: %.1f us, %.2f canvas copies (at most %.1f: %s)\n", frame / 1000.0, ratio,
                 MostCopiesPerFrame, ratio <= MostCopiesPerFrame ? "met" : "MISSED");
+  }
+  const double actors = reporter.Nanoseconds("PlayFrameWithActors");
+  const double world = reporter.Nanoseconds("WorldUpdateWithActors");
+  if (copy > 0 && actors > 0 && world > 0) {
+    const double ratio = actors / copy, share = world / actors;
+    std::printf("With its actors: %.1f us, %.2f canvas copies (at most %.1f: %s); the world update %.1f%% of it "
+                "(at most %.0f%%: %s)\n",
+                actors / 1000.0, ratio, MostCopiesPerActorFrame, ratio <= MostCopiesPerActorFrame ? "met" : "MISSED",
+                share * 100.0, MostWorldUpdateShare * 100.0, share <= MostWorldUpdateShare ? "met" : "MISSED");
   }
   benchmark::Shutdown();
   return 0;

@@ -12,6 +12,8 @@
 #include "game/resources.h"
 #include "game/room_change.h"
 #include "game/states.h"
+#include "game/traps.h"
+#include "game/weapons.h"
 #include "platform/platform.h"
 
 int TileLeftTop = 0;
@@ -234,7 +236,7 @@ void ThrowWeapon() {
   const bool knife = Player->State == ToolKnife;
   auto weapon = bbWeapons::New();
   weapon->kind = knife ? ItemKnife : ItemBoomerang;
-  weapon->Frame = knife ? 56 : 59;
+  weapon->Frame = knife ? KnifeFlyingFrame : BoomerangFlyingFrame;
   weapon->State = WeaponFlying;
   weapon->Direction = Player->LastDirection;
   weapon->roomx = CurrentRoomX;

@@ -56,6 +56,3 @@ void GoUp();
 void GoDown();
 void StartJump(int direction);
 void ThrowWeapon();
-
-// The traps' check when the player walks on brick or stone (defined by the traps).
-void TriggerStepOffTraps();

@@ -9,15 +9,12 @@
 #include "game/help.h"
 #include "game/level_flow.h"
 #include "game/options.h"
-#include "game/player_input.h"
 #include "game/records.h"
 #include "game/recording.h"
 #include "game/startup.h"
 #include "game/states.h"
 #include "game/text.h"
 #include "game/title.h"
-#include "game/traps.h"
-#include "game/weapons.h"
 #include "platform/platform.h"
 
 void RunLevelEditor() { Game->State = GameStateTitle; }
@@ -43,15 +40,9 @@ void WaitForEsc() {
 void HelpScreen() { WaitForEsc(); }
 void OptionsScreen() { WaitForEsc(); }
 
-// Traps, enemies and thrown weapons: none move or show yet.
-void UpdateTraps() {}
-void DrawTraps() {}
+// Enemies: none move or show yet.
 void UpdateEnemies() {}
 void DrawEnemies() {}
-void UpdateWeapons() {}
-void DrawWeapons() {}
-// No floor crumbles and no ladder vanishes when the player steps off it yet.
-void TriggerStepOffTraps() {}
 
 // The play-time keys and the minimap: none yet.
 void PlayFunctionKeys(int) {}
