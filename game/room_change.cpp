@@ -21,17 +21,14 @@ constexpr int EnterFromAbove = 4;      // Y after leaving downwards
 bool RoomExists(int x, int y) { return x >= 0 && x < Rooms && y >= 0 && y < Rooms && RoomUsed[x][y] != 0; }
 
 // The neighbour one step along when it exists, else the first existing room
-// from the far end of the row or column. The scan covers the whole row or
-// column and keeps the shown room when it finds none.
-int NextRoom(int current, int step, bool (*exists)(int)) {
+// from the far end of the row or column.
+template <typename Exists>
+int NextRoom(int current, int step, Exists exists) {
   if (exists(current + step)) return current + step;
   for (int k = step < 0 ? Rooms - 1 : 0; k >= 0 && k < Rooms; k += step)
     if (exists(k)) return k;
   return current;
 }
-
-bool ColumnExists(int x) { return RoomExists(x, CurrentRoomY); }
-bool RowExists(int y) { return RoomExists(CurrentRoomX, y); }
 
 int WayKey(int way) {
   switch (way) {
@@ -54,6 +51,14 @@ bool PadPointsWay(int way) {
 
 }  // namespace
 
+int NextRoomAcross(int roomX, int roomY, int step) {
+  return NextRoom(roomX, step, [roomY](int x) { return RoomExists(x, roomY); });
+}
+
+int NextRoomDown(int roomX, int roomY, int step) {
+  return NextRoom(roomY, step, [roomX](int y) { return RoomExists(roomX, y); });
+}
+
 bool PlayerMovingWay(int way) {
   return KeyHeld(WayKey(way)) || PadPointsWay(way) || (PlaybackMode == 1 && Recording[0][RecordIndex] == way);
 }
@@ -61,17 +66,17 @@ bool PlayerMovingWay(int way) {
 void ChangePlayerRoom() {
   if (Player->X < 0 && PlayerMovingWay(InputLeft)) {
     Player->X = EnterFromRight;
-    CurrentRoomX = NextRoom(CurrentRoomX, -1, ColumnExists);
+    CurrentRoomX = NextRoomAcross(CurrentRoomX, CurrentRoomY, -1);
   } else if (Player->X > RoomRightLimit && PlayerMovingWay(InputRight)) {
     Player->X = EnterFromLeft;
-    CurrentRoomX = NextRoom(CurrentRoomX, 1, ColumnExists);
+    CurrentRoomX = NextRoomAcross(CurrentRoomX, CurrentRoomY, 1);
   }
   // The row change looks at the column the horizontal change left.
   if (Player->Y < 0 && PlayerMovingWay(InputUp)) {
     Player->Y = EnterFromBelow;
-    CurrentRoomY = NextRoom(CurrentRoomY, -1, RowExists);
+    CurrentRoomY = NextRoomDown(CurrentRoomX, CurrentRoomY, -1);
   } else if (Player->Y > RoomBottomLimit && (PlayerMovingWay(InputDown) || Player->Action == ActionFall)) {
     Player->Y = EnterFromAbove;
-    CurrentRoomY = NextRoom(CurrentRoomY, 1, RowExists);
+    CurrentRoomY = NextRoomDown(CurrentRoomX, CurrentRoomY, 1);
   }
 }

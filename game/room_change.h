@@ -12,3 +12,11 @@ constexpr int RoomBottomLimit = 575;   // Y beyond this has left the room downwa
 bool PlayerMovingWay(int way);
 
 void ChangePlayerRoom();
+
+// The room a mover in room (roomX, roomY) enters when it leaves it one step
+// sideways (step -1 or 1): the neighbour in the row when it exists, else the
+// first existing room from the far end of the row. The scan covers the whole
+// row and keeps roomX when the row has no room at all.
+int NextRoomAcross(int roomX, int roomY, int step);
+// The same down a column (step -1 up, 1 down): the new room row.
+int NextRoomDown(int roomX, int roomY, int step);

@@ -3,7 +3,6 @@
 // ended there; each actor stands still and shows nothing. A real routine
 // replaces its stand-in here.
 #include "editor/editor.h"
-#include "game/enemies.h"
 #include "game/fireworks.h"
 #include "game/function_keys.h"
 #include "game/help.h"
@@ -43,11 +42,9 @@ void WaitForEsc() {
 void HelpScreen() { WaitForEsc(); }
 void OptionsScreen() { WaitForEsc(); }
 
-// Traps, enemies and thrown weapons: none move or show yet.
+// Traps and thrown weapons: none move or show yet.
 void UpdateTraps() {}
 void DrawTraps() {}
-void UpdateEnemies() {}
-void DrawEnemies() {}
 void UpdateWeapons() {}
 void DrawWeapons() {}
 // No floor crumbles and no ladder vanishes when the player steps off it yet.
