@@ -2,7 +2,9 @@
 // and the roller's crush, drawing, and the walker and chaser out of their
 // coffins, walking, turning, wearing out, climbing and falling.
 #include "enemy_fixture.h"
+#include "game/world.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -378,6 +380,99 @@ TEST_F(EnemyTest, FallAndLanding) {
     EXPECT_EQ(landing, shownRoom ? std::vector<int>({22}) : std::vector<int>{});
     EXPECT_EQ(e->State, EnemyStanding);
     EXPECT_EQ(e->y, OnFloor);
+  }
+}
+
+struct SetOffCase {
+  const char* name;
+  int kind, direction;
+  std::vector<std::string> above;   // rows 10 and 11; the enemy at x 288 (columns 12 and 13)
+  int playerX;
+  int endDirection, endLifeSpan;
+};
+
+// At the end of its fourth standing period it sets off; a chaser first
+// turns toward the player; then one wall test on the side it faces.
+TEST_F(EnemyTest, SetsOffAfterStanding) {
+  const int W = EnemyWalker, C = EnemyChaser, L = FacingLeft, R = FacingRight;
+  const std::vector<SetOffCase> cases = {
+      {"open, walker keeps its way", W, L, {}, 700, L, 0},
+      {"open, chaser turns to the player", C, L, {}, 700, R, 0},
+      {"wall at the head left", W, L, {"...........#"}, 700, R, 1},
+      {"wall at the body left", W, L, {"", "...........#"}, 700, R, 1},
+      {"wall at the body right", W, R, {"", "..............#"}, 100, L, 1},
+      {"walls on both sides: one turn", W, L, {"...........#..#", "...........#..#"}, 100, R, 1},
+      {"chaser toward a wall", C, L, {"", "..............#"}, 700, L, 1},
+  };
+  for (const SetOffCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshLevel();
+    Paint(RoomWith(c.above));
+    Player->X = c.playerX;
+    auto e = AddEnemy(c.kind, EnemyStanding, 288, OnFloor);
+    e->Direction = c.direction;
+    e->HaltingCounter = 3;
+    e->FrameRate = 19;
+    Ticks(1);
+    EXPECT_EQ(e->State, EnemyMoving);
+    EXPECT_EQ(e->Direction, c.endDirection);
+    EXPECT_EQ(e->LifeSpan, c.endLifeSpan);
+    EXPECT_EQ(e->FrameRate, 1);
+  }
+}
+
+// Climbing up into a solid cell turns it back down; the way it climbed at
+// the start of the tick decides, so a foot on solid ground the same tick
+// does not make it stand.
+TEST_F(EnemyTest, ClimbingIntoACeilingTurnsBack) {
+  Paint({"..........#", "", "..........#"}, 8);
+  auto e = AddEnemy(EnemyWalker, EnemyClimbing, 240, 200);
+  e->ys = -3;
+  Ticks(1);
+  EXPECT_EQ(e->State, EnemyClimbing);
+  EXPECT_EQ(e->ys, 3);
+  EXPECT_EQ(e->y, 216);
+}
+
+// Two enemies stepping out of a room at its edges, a hopper hopping above
+// the top of the level's first row and a roller falling out of its last:
+// every probe stays on the map and the roller comes back at the column's top.
+TEST_F(EnemyTest, MoversAtTheLevelEdges) {
+  for (auto& column : RoomUsed) column.fill(0);
+  RoomUsed[0][0] = RoomUsed[0][5] = RoomUsed[5][5] = 1;
+  Paint({"################", "", "....................############"}, 2);
+  auto hopper = AddEnemy(EnemyHopper, EnemyMoving, 100, 0);
+  hopper->Direction = FacingRight;
+  hopper->FrameRate = 2;
+  auto roller = AddEnemy(EnemyRoller, EnemyFalling, 600, 560, 0, 5);
+  auto walker = AddEnemy(EnemyWalker, EnemyFalling, 760, 560, 5, 5);
+  int highest = 0;
+  for (int tick = 0; tick < 60; ++tick) {
+    Ticks(1);
+    highest = std::min(highest, Ly(*hopper));
+  }
+  EXPECT_LT(highest, 0) << "the hop rose above the room's top";
+  EXPECT_EQ(hopper->RoomY, 0);
+  EXPECT_EQ(roller->RoomY, 0);
+  EXPECT_EQ(roller->State, EnemyBlock) << "landed on the first row's floor";
+  EXPECT_EQ(Ly(*roller), 48);
+  EXPECT_EQ(walker->RoomX, 5);
+  EXPECT_EQ(walker->RoomY, 5);
+}
+
+// The exit is entered before the enemies move: one that touches the player
+// in that frame turns the exit into dying.
+TEST_F(EnemyTest, ContactInTheFrameTheExitIsEntered) {
+  for (int dx : {10, 25}) {
+    SCOPED_TRACE(dx);
+    FreshLevel();
+    PlaceDoor(10, 5, 0, DoorOpen);
+    Player->X = 264;
+    Player->Y = 165;
+    Player->Lives = 3;
+    AddEnemy(EnemyWalker, EnemyStanding, 264 + dx, 165);
+    UpdateWorld();
+    EXPECT_EQ(Player->Action, dx <= 24 ? ActionDie : ActionExit);
   }
 }
 

@@ -67,20 +67,23 @@ TEST_F(HopperRollerTest, HopOnFlatGround) {
 
 // A wall at head height beside it: the hopper turns only as a hop begins.
 TEST_F(HopperRollerTest, TurnsAtAWallOnlyAtTheStartOfAHop) {
-  struct Case { const char* name; int jumpCounter; int endDirection, endX, endLifeSpan; };
-  for (const Case& c : std::vector<Case>{{"first step", 0, FacingLeft, 431, 1},
-                                         {"mid-hop", 5, FacingRight, 434, 0}}) {
+  struct Case { const char* name; int jumpCounter, lifeSpan; int endDirection, endX, endLifeSpan, endState; };
+  for (const Case& c : std::vector<Case>{{"first step", 0, 0, FacingLeft, 431, 1, EnemyMoving},
+                                         {"mid-hop", 5, 0, FacingRight, 434, 0, EnemyMoving},
+                                         {"the fifteenth turn wears it out", 0, 14, FacingLeft, 431, 0, EnemyDying}}) {
     SCOPED_TRACE(c.name);
     FreshLevel();
     Paint(RoomWith({"....................#", "....................#"}));
     auto e = AddEnemy(EnemyHopper, EnemyMoving, 434, OnFloor);
     e->Direction = FacingRight;
     e->JumpCounter = c.jumpCounter;
+    e->LifeSpan = c.lifeSpan;
     e->FrameRate = 2;   // this tick takes the step
     Ticks(1);
     EXPECT_EQ(e->Direction, c.endDirection);
     EXPECT_EQ(e->x, c.endX);
     EXPECT_EQ(e->LifeSpan, c.endLifeSpan);
+    EXPECT_EQ(e->State, c.endState);
   }
 }
 
