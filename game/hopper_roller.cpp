@@ -3,6 +3,7 @@
 // walls; and the roller, which rolls toward the player and, once stopped,
 // stands as a 2 x 2 block of hidden solid cells that the player can climb on.
 #include "game/enemies.h"
+
 #include "game/level_file.h"
 #include "game/music.h"
 #include "game/player_input.h"
