@@ -476,4 +476,21 @@ TEST_F(EnemyTest, ContactInTheFrameTheExitIsEntered) {
   }
 }
 
+// A killed enemy shows frame 20 for 9 ticks in the room shown, then is
+// hidden; in another room it is hidden at once. Its sound plays anywhere.
+TEST_F(EnemyTest, DyingIsSeenOnlyInTheShownRoom) {
+  for (bool shownRoom : {true, false}) {
+    SCOPED_TRACE(shownRoom ? "shown room" : "another room");
+    TwoRooms(RoomWith({}), shownRoom);
+    auto e = AddEnemy(EnemyChaser, EnemyDying, 300, OnFloor);
+    EXPECT_EQ(TicksPlaying(&KillEnmySound, 1), std::vector<int>({1}));
+    EXPECT_EQ(e->Visible, shownRoom ? 1 : 0);
+    Ticks(8);
+    EXPECT_EQ(e->Visible, shownRoom ? 1 : 0);
+    EXPECT_EQ(e->frame, shownRoom ? EnemyKilledFrame : StandingFrame(EnemyChaser));
+    Ticks(1);
+    EXPECT_EQ(e->Visible, 0);
+  }
+}
+
 }  // namespace
