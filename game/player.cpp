@@ -41,7 +41,7 @@ void RemoveEnemiesForExit() {
   for (const auto& enemy : *EnemyList) {
     CurrentEnemy = enemy;
     if (enemy->Kind == EnemyRoller) {
-      const int cx = enemy->x / 24, cy = enemy->y / 24;
+      const int cx = enemy->x / CellPixels, cy = enemy->y / CellPixels;
       LevelMap.Set(cx, cy, enemy->Block1);
       LevelMap.Set(cx + 1, cy, enemy->Block2);
       LevelMap.Set(cx, cy + 1, enemy->Block3);
