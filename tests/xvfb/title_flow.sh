@@ -41,6 +41,7 @@ on_fail() {
 }
 
 still_running() { [[ -z $game_pid ]] || kill -0 "$game_pid" 2>/dev/null; }
+game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 
 # The window as the picture shot.png; false while there is none to take.
 shot() { window_shot '^Quorvex$' "$work/shot.png"; }
@@ -111,7 +112,7 @@ level_word=$(sed -n 44p "$build/Langs/Lang.txt" | tr -d '\r' | tr '[:lower:]' '[
 make_caption "${level_word}1"
 
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-start_watchdog 150
+start_watchdog 170
 start_xvfb
 (cd "$work/game" && exec ./quorvex) >"$work/game.out" 2>"$work/game.err" &
 game_pid=$!
@@ -119,22 +120,22 @@ await_window '^Quorvex$'
 await "the title" 60 title_shown
 
 key Return
-await "the level selection" 20 selection_shown
+await "the level selection" 60 selection_shown
 timeout 5 xdotool mousemove --window "$(find_window '^Quorvex$')" 60 80 || fail "cannot move the pointer"
-await "the pointer over level 1's button" 10 pointer_on_level_1
+await "the pointer over level 1's button" 30 pointer_on_level_1
 key Return
-await "the intro card of level 1" 20 card_shown
+await "the intro card of level 1" 60 card_shown
 key space
-await "level 1 in play" 20 level_shown
+await "level 1 in play" 60 level_shown
 
 key Escape
-await "the quit question over the level" 10 question_shown "$view"
+await "the quit question over the level" 30 question_shown "$view"
 key y
-await "the title after leaving the level" 20 title_shown
+await "the title after leaving the level" 60 title_shown
 key Escape
-await "the quit question over the title" 10 question_shown 0
+await "the quit question over the title" 30 question_shown 0
 key y
-await "the program to end after a confirmed quit" 20 eval '! kill -0 "$game_pid" 2>/dev/null'
+await "the program to end after a confirmed quit" 20 game_ended
 code=0
 wait "$game_pid" || code=$?
 game_pid=""

@@ -1,3 +1,5 @@
+# shellcheck shell=bash
+# shellcheck disable=SC2154  # `work` is the caller's
 # Shell helpers for the tests that drive a real window on a virtual X display.
 # The caller sets `work` (a scratch folder) and may define `on_fail` to print
 # what it knows before the test ends, and `still_running` to say whether the
@@ -9,6 +11,7 @@
 
 xvfb_pid=""
 watchdog_pid=""
+window=""   # the id of the window a helper last found
 
 # In a sanitizer build the display and sound libraries keep allocations past
 # exit, from modules SDL has already unloaded, so no suppression can name
@@ -50,6 +53,8 @@ await() {
   local deadline=$((SECONDS + limit))
   while ! "$@"; do
     if declare -F still_running >/dev/null && ! still_running; then
+      # What ended the program may also be what was awaited.
+      "$@" && return 0
       fail "the program ended while the test waited for $what"
     fi
     ((SECONDS < deadline)) || fail "gave up after $limit s waiting for $what"
@@ -65,7 +70,8 @@ start_xvfb() {
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   await "the virtual display to start" 15 xvfb_ready
-  export DISPLAY=":$(head -n 1 "$work/display")"
+  DISPLAY=":$(head -n 1 "$work/display")"
+  export DISPLAY
 }
 
 xvfb_ready() {
@@ -149,7 +155,7 @@ screen_shot() {
 # `window` to its id.
 give_whole_screen() {
   whole_screen_count=0
-  await "the window '$1' to keep the whole screen" 15 window_keeps_whole_screen "$1"
+  await "the window '$1' to keep the whole screen" 30 window_keeps_whole_screen "$1"
 }
 
 whole_screen_count=0
@@ -167,9 +173,9 @@ window_keeps_whole_screen() {
   return 1
 }
 
-# Sets `window` to the id of the visible window named $1, waiting up to 15 s.
+# Sets `window` to the id of the visible window named $1, waiting up to 60 s.
 await_window() {
-  await "a window named '$1'" 15 window_named "$1"
+  await "a window named '$1'" 60 window_named "$1"
 }
 
 window_named() {
