@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -422,6 +423,21 @@ TEST(LevelText, MistakesAreRefused) {
     EXPECT_FALSE(FromText(c.text, &why));
     EXPECT_NE(why.find(c.reason), std::string::npos) << why;
   }
+}
+
+// The tile characters name each tile code once, so a room drawn in text
+// reads back as one map whichever entry a reader meets first; any other
+// character, the space included, is no tile.
+TEST(LevelText, EachTileCodeHasOneCharacter) {
+  std::set<char> characters;
+  std::set<int> codes;
+  for (const TileCharacter& tile : TileCharacters) {
+    SCOPED_TRACE(std::string(1, tile.character));
+    EXPECT_TRUE(characters.insert(tile.character).second) << "a character given twice";
+    EXPECT_TRUE(codes.insert(tile.code).second) << "a code given twice";
+    EXPECT_EQ(TileOfCharacter(tile.character), std::optional<int>(tile.code));
+  }
+  for (char other : {' ', 'S', 'x', '\0'}) EXPECT_FALSE(TileOfCharacter(other)) << int(other);
 }
 
 // Every level shipped with the game is its source compiled as it stands,

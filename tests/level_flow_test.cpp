@@ -55,7 +55,7 @@ class LevelFlowTest : public PlatformTest {
   void WriteLevel(const std::string& path, int mark) {
     LevelData level;
     level.rooms = {{0, 0}};
-    level.player = {std::uint8_t(mark % 32), 1, 0, 0};
+    level.player = {std::uint8_t(mark % RoomColumns), 1, 0, 0};
     folder.Write(path, LevelBytes(level));
   }
   static int LoadedMark() { return Player->X / CellPixels; }
@@ -161,7 +161,7 @@ TEST_F(LevelFlowTest, WhichLevelStarts) {
        },
        [] {}, GameStatePlaying,
        [] {
-         EXPECT_EQ(LoadedMark(), 99 % 32);
+         EXPECT_EQ(LoadedMark(), 99 % RoomColumns);
          EXPECT_EQ(SolutionName, "MINE");
          EXPECT_EQ(SongName, "Song1.ogg");
        }},
@@ -173,7 +173,7 @@ TEST_F(LevelFlowTest, WhichLevelStarts) {
        [] {}, GameStatePlaying,
        [] {
          EXPECT_EQ(Game->Stage, 70);
-         EXPECT_EQ(LoadedMark(), 70 % 32);
+         EXPECT_EQ(LoadedMark(), 70 % RoomColumns);
          EXPECT_EQ(SongName, "Song3.ogg");
        }},
       {"a playback restart of level 1 skips the selection",

@@ -416,7 +416,8 @@ TEST_F(PlayerMovementTest, DoorPassages) {
     EXPECT_EQ(std::vector<int>({door->State, door->NumOfPass, door->Framecounter}), std::vector<int>({0, 0, 0}));
     for (int row = 8; row <= 13; ++row) {
       const bool solid = c.solidColumn >= 0 && row >= 9 && row <= 11;
-      EXPECT_EQ(LevelMap(32 + 12 + std::max(c.solidColumn, 0), row), solid ? TileBrick : TileEmpty) << "row " << row;
+      EXPECT_EQ(LevelMap(RoomColumns + 12 + std::max(c.solidColumn, 0), row), solid ? TileBrick : TileEmpty)
+          << "row " << row;
     }
     EXPECT_EQ(RunLength, 30) << "each frame of the passage records the code of its push";
     EXPECT_EQ(Player->FrameRate, 5) << "the walking pose advances every fifth frame";
