@@ -43,7 +43,9 @@ void EndJump() {
   Player->Action = ActionFall;
   if (Player->Direction == FacingLeft) Player->Frame = 0;
   if (Player->Direction == FacingRight) Player->Frame = 4;
-  if (JumpTick < JumpTickOnLedge && (TileInLeftFeet != TileEmpty || TileInRightFeet != TileEmpty || TileMidFeet != TileEmpty)) {
+  const bool onSomething =
+      TileInLeftFeet != TileEmpty || TileInRightFeet != TileEmpty || TileMidFeet != TileEmpty;
+  if (JumpTick < JumpTickOnLedge && onSomething) {
     PlayEffect(HitFloorSound);
     JumpDirection = JumpStraightUp;
   }
@@ -121,7 +123,8 @@ void JumpStep() {
     if (JumpDirection == FacingRight && !IsBlockingTile(TileRightBottom) && !IsBlockingTile(TileRightMiddle))
       Player->X += TableStep(JumpStepsX, t);
     // The rise passes into the cells above the head; the descent stops on floor.
-    const bool floorBelow = IsBlockingTile(TileMidFeet) || IsBlockingTile(TileInLeftFeet) || IsBlockingTile(TileInRightFeet);
+    const bool floorBelow =
+        IsBlockingTile(TileMidFeet) || IsBlockingTile(TileInLeftFeet) || IsBlockingTile(TileInRightFeet);
     if (t < FirstFallingStep || !floorBelow)
       Player->Y += TableStep(JumpStepsY, t);
     JumpTick = t + 1;

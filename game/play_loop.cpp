@@ -75,7 +75,8 @@ void AllGoldFlashStep() {
 
 void PlaybackStep() {
   BlinkCounter = (BlinkCounter + 1) % PlaybackBlinkPeriod;
-  if (BlinkCounter > PlaybackBlinkPeriod / 2 && TutorialMode == 0) DrawFixedText(ToUpperCase(Lang[LangReplay]), 3, 3, 0);
+  if (BlinkCounter > PlaybackBlinkPeriod / 2 && TutorialMode == 0)
+    DrawFixedText(ToUpperCase(Lang[LangReplay]), 3, 3, 0);
   SetDrawColour(255, 255, 255);
   AdvancePlayback();
 }

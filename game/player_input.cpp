@@ -192,7 +192,7 @@ void GoUp() {
 void GoDown() {
   if (IsSolidTile(TileMidBelow)) Player->Y = Player->Y / CellPixels * CellPixels;
   if (AllEmpty({TileLeftTop, TileLeftBottom, TileLeftMiddle, TileRightBottom, TileRightTop, TileInLeftFeet,
-                                   TileInRightFeet, TileMidFeet})) {
+                TileInRightFeet, TileMidFeet})) {
     Player->Action = ActionFall;
     Player->Direction = Player->LastDirection;
     Player->Frame = PoseFrame(Player->LastDirection);

@@ -104,8 +104,9 @@ void DrawRoomBricks(int firstColumn, int firstRow, int style) {
   for (const auto& trap : *TrapList) {
     CurrentTrap = trap;
     if (trap->Kind != TrapStoneBlock || !InShownRoom(trap->Roomx, trap->Roomy)) continue;
-    if (trap->Block2 == TileLadder) DrawInWhite(BricksImage, (trap->X + 1) * CellPixels, trap->Y * CellPixels, LadderFrame(style));
-    if (trap->Block4 == TileLadder) DrawInWhite(BricksImage, (trap->X + 1) * CellPixels, (trap->Y + 1) * CellPixels, LadderFrame(style));
+    const int x = (trap->X + 1) * CellPixels;
+    if (trap->Block2 == TileLadder) DrawInWhite(BricksImage, x, trap->Y * CellPixels, LadderFrame(style));
+    if (trap->Block4 == TileLadder) DrawInWhite(BricksImage, x, (trap->Y + 1) * CellPixels, LadderFrame(style));
   }
 
   for (const auto& enemy : *EnemyList) {
