@@ -45,9 +45,8 @@ void PrepareGame() {
   CreateSingleRecords();
   SetTransparentColour(255, 0, 255);
   LoadAllResources();
-  OpenScreen(800, 600, 0, 60);
-  SetClipRect(16, 0, 768, 600);
-  SetDrawOffset(16, 0);
+  OpenScreen(ScreenPixelWidth, ScreenPixelHeight, 0, 60);
+  SetPlayView();
   DelayTime = 0;
   ready = true;
 }
@@ -62,11 +61,11 @@ void BuildBusyRoom() {
   BrickStyle = 2;
   BackStyle = 4;
   for (int r = 0; r < 12; ++r)
-    for (int c = 0; c < 32; ++c) LevelMap.Set(c, r, 1 + (r + c) % 2);
-  for (int c = 0; c < 32; ++c) LevelMap.Set(c, 23, 1);
+    for (int c = 0; c < RoomColumns; ++c) LevelMap.Set(c, r, (r + c) % 2 == 0 ? TileBrick : TileStone);
+  for (int c = 0; c < RoomColumns; ++c) LevelMap.Set(c, 23, TileBrick);
   for (int r = 12; r < 23; ++r) {
-    LevelMap.Set(2, r, 3);
-    LevelMap.Set(3, r, 99);
+    LevelMap.Set(2, r, TileLadder);
+    LevelMap.Set(3, r, TileLadderRight);
   }
   for (int i = 0; i < 10; ++i) {
     auto item = bbItems::New();

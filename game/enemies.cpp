@@ -130,10 +130,10 @@ bool StartClimb(bbEnemies& e, const WalkerProbes& p) {
   const int playerY = PlayerLevelY();
   const int step = e.Kind == EnemyChaser ? ChaserClimbStep : WalkerClimbStep;
   const bool right = e.Direction == FacingRight;
-  if (e.y > playerY && IsLadderLeft(p.headLeft)) {
+  if (e.y > playerY && IsLadderLeftTile(p.headLeft)) {
     e.x = right ? SnapToCell(e.x + 4) : SnapToCell(e.x - CellPixels);
     e.ys = -step;
-  } else if (e.y < playerY && IsLadderLeft(p.footLeft)) {
+  } else if (e.y < playerY && IsLadderLeftTile(p.footLeft)) {
     e.x = right ? SnapToCell(e.x + CellPixels) : SnapToCell(e.x);
     e.ys = step;
   } else {
@@ -142,7 +142,7 @@ bool StartClimb(bbEnemies& e, const WalkerProbes& p) {
   e.State = EnemyClimbing;
   e.MovingCounter = 0;
   e.frame = ClimbingFrame(e);
-  if (IsLadderLeft(EnemyProbe(e, 45, 0))) e.x += CellPixels;
+  if (IsLadderLeftTile(EnemyProbe(e, 45, 0))) e.x += CellPixels;
   e.xs = 0;
   if (Difficulty == DifficultyHard) e.LifeSpan = 0;
   return true;

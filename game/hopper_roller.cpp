@@ -143,7 +143,7 @@ void ClimbLadderAfterLanding(bbEnemies& e, const HopperProbes& p, int column) {
   if (e.y == playerY) return;
   const bool up = e.y > playerY;
   const int code = up ? p.ladder : p.ladderBelow;
-  if (IsLadderLeft(code)) e.x = column * CellPixels;
+  if (IsLadderLeftTile(code)) e.x = column * CellPixels;
   else if (code == TileLadderRight) e.x = column * CellPixels - CellPixels;
   else return;
   e.State = EnemyClimbing;

@@ -9,6 +9,7 @@ extern Image BackImage;       // room backgrounds
 extern Image OptAlphaImage;   // fixed font, orange capitals
 extern Image OptAlpha2Image;  // fixed font, light-blue capitals
 extern Image ItemsImage;
+constexpr int PointerFrame = 62;   // the mouse pointer of the menus, a frame of ItemsImage
 extern Image BigLogoImage;
 extern Image Options1Image;   // language pictures
 extern Image Options2Image;

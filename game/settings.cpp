@@ -1,6 +1,8 @@
 // "Prefs.ini", "Country.ini", the language screen, "Lang.txt" and "Played.Bin".
 #include "game/settings.h"
 
+#include "game/lang_lines.h"
+#include "game/level_flow.h"
 #include "game/resources.h"
 #include "game/startup.h"
 #include "game/text.h"
@@ -133,11 +135,11 @@ void ReadLanguageFile() {
 }
 
 void CopyLessonTitles() {
-  for (int i = 1; i <= 11; ++i) LessonTitles[i] = Lang[i - 1];
+  for (int i = 1; i <= LastLesson; ++i) LessonTitles[i] = Lang[LangFirstLessonTitle + i - 1];
 }
 
 void CopyToolNames() {
-  for (int i = 1; i <= 30; ++i) ToolNames[i] = Lang[146 + i];
+  for (int i = 1; i < int(ToolNames.size()); ++i) ToolNames[i] = Lang[LangFirstToolName + i - 1];
 }
 
 void SetLangImageDir() { LangImageDir = LanguageImageFolder(CountryCode); }

@@ -2,6 +2,7 @@
 #include "game/states.h"
 
 #include "editor/editor.h"
+#include "game/lang_lines.h"
 #include "game/level_flow.h"
 #include "game/music.h"
 #include "game/play_loop.h"
@@ -60,7 +61,7 @@ void GameOverScreen() {
     const int space = KeyPresses(VkSpace);
     if (escape > 0 || space > 0) break;
     ClearScreen();
-    DrawFixedTextCentred(ToUpperCase(Lang[50]), 384, 300, 1);
+    DrawFixedTextCentred(ToUpperCase(Lang[LangGameOver]), 384, 300, 1);
     PresentScreen(-1);
     DrawSideBars();
     WaitMilliseconds(DelayTime);

@@ -21,7 +21,6 @@ namespace {
 constexpr int MenuTop = 327;
 constexpr int ItemHeight = 44;
 constexpr int ItemCount = 6;
-constexpr int PointerFrame = 62;
 // Names and numbers only, so it reads the same in every language.
 const std::string CreditLine = "Quorvex 1.0  -  (c) 2026 Quorvex";
 
@@ -60,7 +59,7 @@ void DrawCreditLine() {
   SetBlendMode(BlendAlpha);
   SetDrawAlpha(0.5);
   SetDrawColour(0, 0, 255);
-  FillRectangle(0, 584, 800, 20);
+  FillRectangle(0, 584, ScreenPixelWidth, 20);
   SetDrawAlpha(1.0);
   SetDrawColour(255, 255, 255);
   DrawFontText(CreditLine, TitleMenu.creditX, 585);
@@ -84,10 +83,9 @@ void StartGame() {
   Game->Stage = 0;
   Game->State = GameStateStartLevel;
   SetDrawColour(0, 0, 0);
-  FillRectangle(0, 0, 800, 600);
+  FillRectangle(0, 0, ScreenPixelWidth, ScreenPixelHeight);
   SetDrawColour(255, 255, 255);
-  SetClipRect(PlayViewLeft, 0, PlayViewWidth, ScreenPixelHeight);
-  SetDrawOffset(PlayViewLeft, 0);
+  SetPlayView();
   if (MusicChannel) HaltChannel(MusicChannel);
   AllGold = 0;
   EndFrame();

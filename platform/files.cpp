@@ -16,10 +16,24 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 namespace {
 
 std::string workingFolder;   // "/"-separated, no trailing "/" except the root; empty until first used
+
+// Faults a test asked for (FilesFailStore, FilesFailClose): stores still to
+// go up to the failing one, and whether the next close fails.
+int storesBeforeFault = 0;
+bool closeFault = false;
+
+// True when this store is the one a test made fail; the fault is then spent.
+bool StoreFaultNow() {
+  if (storesBeforeFault == 0) return false;
+  return --storesBeforeFault == 0;
+}
+
+bool CloseFaultNow() { return std::exchange(closeFault, false); }
 
 std::string WithSlashes(std::string path) {
   std::replace(path.begin(), path.end(), '\\', '/');
@@ -97,7 +111,7 @@ void StoreBytes(const Stream& stream, const std::uint8_t* bytes, std::size_t cou
   if (!stream || !stream->writable || stream->file == nullptr) return;
   SwitchDirection(*stream, true);
   stream->written = true;
-  if (std::fwrite(bytes, 1, count, stream->file) != count) stream->failed = true;
+  if (StoreFaultNow() || std::fwrite(bytes, 1, count, stream->file) != count) stream->failed = true;
 }
 
 // Flushes, syncs and closes; false when any of it failed.
@@ -107,7 +121,7 @@ bool FinishFile(StreamData& stream) {
     ok = std::fflush(stream.file) == 0 && ok;
     ok = fsync(fileno(stream.file)) == 0 && ok;
   }
-  ok = std::fclose(stream.file) == 0 && ok;
+  ok = std::fclose(stream.file) == 0 && !CloseFaultNow() && ok;
   stream.file = nullptr;
   return ok;
 }
@@ -140,6 +154,9 @@ std::vector<std::string> ReadFolder(const std::string& path, bool& opened) {
 }
 
 }  // namespace
+
+void FilesFailStore(int nth) { storesBeforeFault = nth > 0 ? nth : 0; }
+void FilesFailClose(bool on) { closeFault = on; }
 
 StreamData::~StreamData() {
   if (file != nullptr) std::fclose(file);

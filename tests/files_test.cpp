@@ -184,6 +184,40 @@ TEST_F(FilesTest, FailedOrAbandonedWritesLeaveTheOldFile) {
   EXPECT_FALSE(CreateForWriting("Level")) << "a folder is no file";
 }
 
+// A disk that fills up or fails at the close: the close reports it, the old
+// file stays whole and the temporary one goes.
+TEST_F(FilesTest, AWriteThatFailsLeavesTheOldFileWhole) {
+  struct FaultCase {
+    const char* name;
+    int failingStore;   // 0: none
+    bool failingClose;
+  };
+  for (const FaultCase& c : std::vector<FaultCase>{{"the first store", 1, false},
+                                                   {"a store after others", 3, false},
+                                                   {"the last store", 4, false},
+                                                   {"the close", 0, true}}) {
+    SCOPED_TRACE(c.name);
+    folder.Write("Prefs.ini", "old contents");
+    const Stream stream = CreateForWriting("Prefs.ini");
+    ASSERT_TRUE(stream);
+    if (c.failingStore > 0) headless::FailNthStore(c.failingStore);
+    if (c.failingClose) headless::FailNextClose();
+    StoreByte(stream, 'n');
+    StoreByte(stream, 'e');
+    StoreInt32(stream, 0x21776577);
+    StoreByte(stream, '.');
+    EXPECT_FALSE(CloseByteStream(stream)) << "the failure is reported";
+    EXPECT_EQ(folder.Read("Prefs.ini"), BytesOf("old contents"));
+    EXPECT_EQ(ListFolder("."), std::vector<std::string>{"Prefs.ini"}) << "no temporary file left";
+  }
+
+  // A fault happens once: the next write goes through.
+  const Stream again = CreateForWriting("Prefs.ini");
+  StoreByte(again, '2');
+  EXPECT_TRUE(CloseByteStream(again));
+  EXPECT_EQ(folder.Read("Prefs.ini"), BytesOf("2"));
+}
+
 TEST_F(FilesTest, NoneStreamsAreHarmless) {
   const Stream none;
   StoreByte(none, 1);

@@ -27,9 +27,8 @@ class PlayTest : public PlatformTest {
     FreshGame();
     LoadAllResources();
     FillConstantTables();
-    OpenScreen(800, 600, 0, 60);
-    SetClipRect(16, 0, 768, 600);
-    SetDrawOffset(16, 0);
+    OpenScreen(ScreenPixelWidth, ScreenPixelHeight, 0, 60);
+    SetPlayView();
     ResetSceneState();
     BaseDir = folder.Path() + "/";
     LevelDir = folder.Path() + "/PlayerLevels/";

@@ -3,12 +3,14 @@
 #pragma once
 #include "game/digging.h"
 #include "game/jumps.h"
+#include "game/level_format.h"
 #include "game/player.h"
 #include "game/player_input.h"
 #include "game/room_change.h"
 #include "play_fixture.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,23 +27,16 @@ class PlayerTest : public PlayTest {
   }
 
   // Cells of room (roomX, roomY) from its row `row` down, one text line a
-  // row: '#' brick, 'S' stone, '=' hidden solid, 'H' ladder, 'V' vanishing
-  // ladder, 'h' the ladder's right half; anything else stays empty.
+  // row in the level text's tile characters ('.' empty, '#' brick, '%'
+  // stone, 'H' ladder, 'V' vanishing ladder, 'h' a ladder's right half, '='
+  // hidden solid); a line may stop short of the room's right edge.
   static void Paint(const std::vector<std::string>& lines, int row = 0, int roomX = 0, int roomY = 0) {
     RoomUsed[roomX][roomY] = 1;
     for (int y = 0; y < int(lines.size()); ++y)
       for (int x = 0; x < int(lines[y].size()); ++x) {
-        int code = 0;
-        switch (lines[y][x]) {
-          case '#': code = 1; break;
-          case 'S': code = 2; break;
-          case '=': code = 88; break;
-          case 'H': code = 3; break;
-          case 'V': code = 4; break;
-          case 'h': code = 99; break;
-          default: break;
-        }
-        LevelMap.Set(roomX * 32 + x, roomY * 24 + row + y, code);
+        const std::optional<int> code = TileOfCharacter(lines[y][x]);
+        if (!code) ADD_FAILURE() << "no tile is drawn '" << lines[y][x] << "'";
+        LevelMap.Set(roomX * RoomColumns + x, roomY * RoomRows + row + y, code.value_or(TileEmpty));
       }
   }
 
@@ -109,12 +104,13 @@ class PlayerTest : public PlayTest {
                         frames, [] { Frames(1); });
   }
 
-  // Pixels that are not black in a rectangle of the room (screen x is 16 more).
+  // Pixels that are not black in a rectangle of the room (screen x is
+  // PlayViewLeft more).
   static int DrawnPixels(int x, int y, int w, int h) {
     int drawn = 0;
     for (int py = y; py < y + h; ++py)
       for (int px = x; px < x + w; ++px)
-        if ((headless::PixelOf(16 + px, py) & 0xFFFFFF) != 0) ++drawn;
+        if ((headless::PixelOf(PlayViewLeft + px, py) & 0xFFFFFF) != 0) ++drawn;
     return drawn;
   }
 

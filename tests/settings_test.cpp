@@ -190,7 +190,7 @@ TEST_F(SettingsTest, LanguageFileCanBeReadOnly) {
   ASSERT_EQ(chmod(folder.File("Langs/Lang.txt").c_str(), 0444), 0);
   CountryCode = LanguageRoot;
   ReadLanguageFile();
-  EXPECT_EQ(Lang[176], "ro 176");
+  EXPECT_EQ(Lang[LangFileLines - 1], "ro 176");
   CopyLessonTitles();
   CopyToolNames();
   EXPECT_EQ(LessonTitles[1], "ro 0");

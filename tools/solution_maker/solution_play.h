@@ -121,7 +121,7 @@ inline void PrepareGame(const std::string& baseDir) {
   CopyLessonTitles();
   LoadAllResources();
   FillConstantTables();
-  OpenScreen(800, 600, 0, 60);
+  OpenScreen(ScreenPixelWidth, ScreenPixelHeight, 0, 60);
   ResetSceneState();
   BaseDir = baseDir + "/";
   LevelDir = BaseDir + "Levels/";
