@@ -13,7 +13,6 @@ set -euo pipefail
 build=$(cd "${1:?usage: present_idle.sh BUILD_FOLDER}" && pwd)
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d)
-game_pid=""
 # shellcheck source=../tests/xvfb/lib/xvfb.sh
 source "$here/../tests/xvfb/lib/xvfb.sh"
 
@@ -21,24 +20,9 @@ readonly MaxCpuPercent=10
 readonly MaxPeakMb=60
 readonly IdleSeconds=10
 
-stop_game() {
-  if [[ -n $game_pid ]]; then
-    kill -KILL "$game_pid" 2>/dev/null || true
-    wait "$game_pid" 2>/dev/null || true
-    game_pid=""
-  fi
-}
-cleanup() {
-  stop_game
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap end_game_and_display EXIT
 trap "exit 1" INT TERM
-
-on_fail() {
-  if [[ -s $work/game.err ]]; then echo "--- game.err" >&2; cat "$work/game.err" >&2; fi
-}
+on_fail() { show_game_errors; }
 
 # CPU time of a process in clock ticks (user + system).
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }

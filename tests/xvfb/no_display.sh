@@ -9,21 +9,12 @@ set -euo pipefail
 
 build=$(cd "${1:?usage: no_display.sh BUILD_FOLDER}" && pwd)
 work=$(mktemp -d)
-game_pid=""
 # shellcheck source=lib/xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"
 
-cleanup() {
-  if [[ -n $game_pid ]]; then kill -KILL "$game_pid" 2>/dev/null || true; fi
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap end_game_and_display EXIT
 trap "exit 1" INT TERM
-
-on_fail() {
-  if [[ -s $work/game.err ]]; then echo "--- game.err" >&2; cat "$work/game.err" >&2; fi
-}
+on_fail() { show_game_errors; }
 
 # The program in a folder of its own, English, in a window.
 mkdir -p "$work/game"
