@@ -262,6 +262,12 @@ void DrawBlendedFrame(const ImageData& image, int frame, const Box& box, std::in
     for (int i = 0; i < count; ++i) {
       if (copiesOpaque && src[i] >= OpaqueBlack) {
         int end = i + 1;
+        // Eight at a time while all eight are opaque (their AND keeps alpha 255).
+        for (; end + 8 <= count; end += 8) {
+          std::uint32_t all = ~0u;
+          for (int k = 0; k < 8; ++k) all &= src[end + k];
+          if (all < OpaqueBlack) break;
+        }
         while (end < count && src[end] >= OpaqueBlack) ++end;
         std::memcpy(dst + i, src + i, sizeof(std::uint32_t) * static_cast<std::size_t>(end - i));
         i = end - 1;
