@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program where it cannot be seen or heard. Without a display (none
 # named, or one where no server answers) it ends at once with one clear line
-# on standard error and exit code 1, instead of running unseen. On a display
+# on standard error and exit code 1, instead of running unseen, unless SDL was
+# asked by name for a driver that shows nothing. On a display
 # without a sound device it says so in one line, without the sound library's
 # own diagnostics, and runs on silent.
 # Usage: no_display.sh BUILD_FOLDER
@@ -41,6 +42,14 @@ for n in $(seq 60 89); do
 done
 [[ -n $free ]] || fail "no unused display number"
 expect_refused -u WAYLAND_DISPLAY DISPLAY=":$free"
+
+echo "SDL's offscreen driver asked for by name still runs"
+(cd "$work/game" && exec env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./quorvex) \
+  >"$work/game.out" 2>"$work/game.err" &
+game_pid=$!
+sleep 2
+kill -0 "$game_pid" 2>/dev/null || fail "the program ended on the offscreen driver it was given"
+stop_game
 
 echo "a display without a sound device"
 start_xvfb
