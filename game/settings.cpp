@@ -25,16 +25,18 @@ const char* const CountryFile = "Country.ini";
 const char* const PlayedFile = "Played.Bin";
 constexpr int LanguageCount = 4;
 
-// The first byte of a one-byte settings file, or -1 when the file is
-// missing, cannot be opened for writing too, or is empty.
+// The first byte of a one-byte settings file, or -1 when the file is missing
+// or empty. A file the player made read-only reads like any other.
 int ReadSettingsByte(const char* name) {
-  Stream stream = OpenByteStream(name, 1, 1);
+  Stream stream = OpenForReading(name);
   if (!stream) return -1;
   const int value = BytesLeft(stream) >= 1 ? FetchByte(stream) : -1;
   CloseByteStream(stream);
   return value;
 }
 
+// A failed write is named on standard error by the platform; the game runs
+// on with the value in memory.
 bool WriteSettingsByte(const char* name, int value) {
   Stream stream = CreateForWriting(name);
   if (!stream) return false;
@@ -61,8 +63,8 @@ void OpenDisplayFromPrefs(int opening) {
     OpenScreen(CanvasWidth, CanvasHeight, 0, 60);
 }
 
-// A code that names no language (0, or 5 to 255) lets the screen ask, so a
-// valid code is always written back.
+// A code that names no language (0, or 5 to 255) lets the screen ask, and
+// the choice is written back; a file that already holds it is left alone.
 void ChooseLanguage() {
   const int stored = ReadSettingsByte(CountryFile);
   if (stored >= 0) {
@@ -70,7 +72,7 @@ void ChooseLanguage() {
     FlagChoice = CountryCode;
   }
   while (CountryCode == 0) LanguageScreenFrame();
-  WriteSettingsByte(CountryFile, CountryCode);
+  if (stored != CountryCode) WriteSettingsByte(CountryFile, CountryCode);
   ClearScreen();
   PresentScreen(-1);
   ClearScreen();

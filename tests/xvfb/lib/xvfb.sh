@@ -182,3 +182,25 @@ window_named() {
   window=$(find_window "$1")
   [[ -n $window ]]
 }
+
+# For scripts that start the game itself: `game_pid` holds its process, and
+# `trap end_game_and_display EXIT` ends it (hard: the game reads no close
+# request), the display and the scratch folder whatever way the script ends.
+game_pid=""
+stop_game() {
+  if [[ -n $game_pid ]]; then
+    kill -KILL "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=""
+  fi
+}
+end_game_and_display() {
+  stop_game
+  stop_xvfb
+  rm -rf "$work"
+}
+
+# What the game said on standard error, for on_fail.
+show_game_errors() {
+  if [[ -s $work/game.err ]]; then echo "--- game.err" >&2; cat "$work/game.err" >&2; fi
+}
