@@ -3,7 +3,6 @@
 // ended there; each actor stands still and shows nothing. A real routine
 // replaces its stand-in here.
 #include "editor/editor.h"
-#include "game/enemies.h"
 #include "game/fireworks.h"
 #include "game/function_keys.h"
 #include "game/help.h"
@@ -39,10 +38,6 @@ void WaitForEsc() {
 
 void HelpScreen() { WaitForEsc(); }
 void OptionsScreen() { WaitForEsc(); }
-
-// Enemies: none move or show yet.
-void UpdateEnemies() {}
-void DrawEnemies() {}
 
 // The play-time keys and the minimap: none yet.
 void PlayFunctionKeys(int) {}

@@ -80,24 +80,33 @@ class PlayerTest : public PlayTest {
     return n;
   }
 
-  // The frames (from 1) of the next `frames` in which `sound` started; the
-  // player's other sounds are silenced meanwhile.
-  static std::vector<int> FramesPlaying(Sound* sound, int frames) {
-    Sound* const effects[] = {&JumpSound, &HitFloorSound, &FallSound, &DrillSound, &HammerSound,
-                              &PickSound, &ScoopSound, &KilledSound, &ExitingSound, &CloseCofSound};
+  // The steps (from 1) of the next `steps` in which `sound` started; the
+  // other sounds of `effects` are silenced meanwhile. `step` runs one step.
+  template <typename Step>
+  static std::vector<int> StepsPlaying(Sound* sound, std::initializer_list<Sound*> effects, int steps, Step step) {
     std::vector<Sound> kept;
     for (Sound* effect : effects) {
       kept.push_back(*effect);
       if (effect != sound) *effect = Sound{};
     }
     std::vector<int> played;
-    for (int frame = 1; frame <= frames; ++frame) {
+    for (int n = 1; n <= steps; ++n) {
       SoundChannel = Channel{};
-      Frames(1);
-      if (SoundChannel) played.push_back(frame);
+      step();
+      if (SoundChannel) played.push_back(n);
     }
-    for (std::size_t i = 0; i < kept.size(); ++i) *effects[i] = kept[i];
+    std::size_t i = 0;
+    for (Sound* effect : effects) *effect = kept[i++];
     return played;
+  }
+
+  // The frames (from 1) of the next `frames` in which `sound` started; the
+  // player's other sounds are silenced meanwhile.
+  static std::vector<int> FramesPlaying(Sound* sound, int frames) {
+    return StepsPlaying(sound,
+                        {&JumpSound, &HitFloorSound, &FallSound, &DrillSound, &HammerSound, &PickSound,
+                         &ScoopSound, &KilledSound, &ExitingSound, &CloseCofSound},
+                        frames, [] { Frames(1); });
   }
 
   // Pixels that are not black in a rectangle of the room (screen x is 16 more).

@@ -153,6 +153,8 @@ TEST_F(PlayerLifeTest, ExitCompletesTheLevel) {
 TEST_F(PlayerLifeTest, ExitRemovesEnemiesAndGivesRollerCellsBack) {
   auto roller = bbEnemies::New();
   roller->Kind = EnemyRoller;
+  roller->State = EnemyBlock;
+  roller->HaltingCounter = 1;   // its cells are in place
   roller->x = 768 + 240;
   roller->y = 96;
   roller->Block1 = 3;
