@@ -1,23 +1,18 @@
 // The options screen: its rows chosen by keys and pointer, the volume steps
 // and their display, the flags and the two settings files, and leaving.
-#include "game/game_reset.h"
 #include "game/options.h"
 #include "game/title.h"
-#include "play_fixture.h"
+#include "screen_fixture.h"
 
 #include <functional>
 #include <vector>
 
 namespace {
 
-class OptionsTest : public PlayTest {
+class OptionsTest : public ScreenTest {
  protected:
   void SetUp() override {
-    ResetGameState();
-    PlayTest::SetUp();
-    SetClipRect(0, 0, 800, 600);
-    SetDrawOffset(0, 0);
-    for (int i = 0; i < LangLineCount; ++i) Lang[i] = "line " + std::to_string(i);
+    ScreenTest::SetUp();
     Difficulty = DifficultyEasy;
     Controls = ControlsKeyboard;
     DisplayMode = DisplayWindow;
