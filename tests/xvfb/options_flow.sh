@@ -13,6 +13,7 @@ keep=${2:-}
 work=$(mktemp -d)
 game_pid=""
 source "$(dirname "$0")/lib/xvfb.sh"
+source "$(dirname "$0")/lib/game_window.sh"
 
 cleanup() {
   if [[ -n $game_pid ]]; then kill "$game_pid" 2>/dev/null || true; fi
@@ -28,68 +29,8 @@ on_fail() {
   done
 }
 
-mkdir -p "$work/game"
-cp "$build/quorvex" "$work/game/"
-cp -r "$build/Levels" "$build/Langs" "$build/Music" "$work/game/"
-printf '\001' >"$work/game/Country.ini"
-printf '\001' >"$work/game/Prefs.ini"
-
-current_window() { window=$(await_window '^Quorvex$'); }
-shot() {
-  for _ in $(seq 50); do
-    current_window
-    if timeout 5 import -window "$window" "$work/$1.png" 2>/dev/null; then return 0; fi
-    sleep 0.1
-  done
-  fail "no screenshot of the window"
-}
-
-title_shown() {
-  local rgb r g b
-  shot title
-  rgb=$(pixel_of "$work/title.png" "3,590")
-  IFS=, read -r r g b <<<"$rgb"
-  ((b > r + 40 && b > g + 40))
-}
-
-await_title() {
-  for _ in $(seq 300); do
-    if title_shown; then return 0; fi
-    kill -0 "$game_pid" 2>/dev/null || fail "the program ended before the title"
-    sleep 0.1
-  done
-  fail "the title did not appear"
-}
-
-key() { current_window; xdotool key --window "$window" "$1"; sleep 0.5; }
-click_at() {
-  current_window
-  xdotool mousemove --window "$window" "$1" "$2"
-  sleep 0.3
-  xdotool click --window "$window" 1
-  sleep 0.5
-}
+copy_game
 byte_of() { od -An -tu1 "$1" | tr -d ' \n'; }
-
-start_game() {
-  (cd "$work/game" && exec ./quorvex) >"$work/game.out" 2>"$work/game.err" &
-  game_pid=$!
-  window=$(await_window '^Quorvex$')
-  await_title
-}
-
-quit_game() {
-  key Escape
-  key y
-  local code=0
-  for _ in $(seq 100); do
-    if ! kill -0 "$game_pid" 2>/dev/null; then break; fi
-    sleep 0.1
-  done
-  wait "$game_pid" || code=$?
-  game_pid=""
-  [[ $code == 0 ]] || fail "exit code $code after a confirmed quit"
-}
 
 start_xvfb
 start_game
