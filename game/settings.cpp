@@ -63,6 +63,9 @@ void OpenDisplayFromPrefs(int opening) {
     OpenScreen(CanvasWidth, CanvasHeight, 0, 60);
 }
 
+bool WriteDisplayMode(int mode) { return WriteSettingsByte(PrefsFile, mode); }
+bool WriteCountryCode(int code) { return WriteSettingsByte(CountryFile, code); }
+
 // A code that names no language (0, or 5 to 255) lets the screen ask, and
 // the choice is written back; a file that already holds it is left alone.
 void ChooseLanguage() {
@@ -78,20 +81,13 @@ void ChooseLanguage() {
   ClearScreen();
 }
 
-static void OutlineSquare(int left, int top, int right, int bottom) {
-  DrawSegment(left, top, right, top);
-  DrawSegment(left, top, left, bottom);
-  DrawSegment(right, top, right, bottom);
-  DrawSegment(left, bottom, right, bottom);
-}
-
 // Keys are read in the order Esc, Right, Left, Space or Enter: an arrow and
 // Enter in one frame choose the flag after the move, and Esc alone picks the
 // first language without moving the outline.
 void LanguageScreenFrame() {
   ClearScreen();
   if (KeyPresses(VkEscape) > 0) CountryCode = LanguageRoot;
-  OutlineSquare(0, 0, CanvasWidth - 1, CanvasHeight - 1);
+  DrawOutline(0, 0, CanvasWidth - 1, CanvasHeight - 1);
   DrawInWhite(FlagsImage, 300, 275, 0);
   if (KeyPresses(VkRight) > 0) {
     FlagChoice += 1;
@@ -104,7 +100,7 @@ void LanguageScreenFrame() {
   const int space = KeyPresses(VkSpace);
   const int enter = KeyPresses(VkEnter);
   if (space > 0 || enter > 0) CountryCode = FlagChoice;
-  OutlineSquare(252 + 48 * FlagChoice, 275, 300 + 48 * FlagChoice, 323);
+  DrawOutline(252 + 48 * FlagChoice, 275, 300 + 48 * FlagChoice, 323);
   PresentScreen(-1);
   ClearScreen();
 }

@@ -2,7 +2,10 @@
 // progress bar, the folders and the constant tables.
 #include "game/startup.h"
 
+#include "game/help.h"
+#include "game/key_redefinition.h"
 #include "game/music.h"
+#include "game/options.h"
 #include "game/records.h"
 #include "game/resources.h"
 #include "game/settings.h"
@@ -44,6 +47,15 @@ constexpr int LogoLeft = 250;
 constexpr int LogoTop = 150;
 constexpr int LogoStep = 5;
 constexpr int TickerRate = 150;
+
+// The arrays of the options, help and key screens start empty.
+void CreateScreenArrays() {
+  OptionTexts.fill(std::string());
+  HelpLines.fill(std::string());
+  KeyNames.fill(std::string());
+  KeyCodes.fill(0);
+  KeyTable.fill({});
+}
 
 bool EndsInSeparator(const std::string& path) {
   return !path.empty() && (path.back() == '/' || path.back() == '\\');
@@ -132,6 +144,7 @@ void RunStartUp() {
   CreateRecordLists();
   WindowTitle("Quorvex");
   Played.fill(0);
+  CreateScreenArrays();
   Difficulty = DifficultyEasy;
   CreateSingleRecords();
   OpenDisplayFromPrefs(1);

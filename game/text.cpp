@@ -99,7 +99,10 @@ void DrawFramedBox(int x, int y, int w, int h) {
   SetDrawColour(0, 0, 0);
   FillRectangle(x - 1, y - 1, w + 2, h + 2);
   SetDrawColour(255, 255, 255);
-  const int left = x - 2, top = y - 2, right = x + w + 2, bottom = y + h + 2;
+  DrawOutline(x - 2, y - 2, x + w + 2, y + h + 2);
+}
+
+void DrawOutline(int left, int top, int right, int bottom) {
   DrawSegment(left, top, right, top);
   DrawSegment(left, top, left, bottom);
   DrawSegment(right, top, right, bottom);

@@ -67,11 +67,7 @@ void DrawCreditLine() {
   if (TitleMenu.creditX < -SystemTextWidth(CreditLine)) TitleMenu.creditX = 801;
 }
 
-void AnimateCursor() {
-  TitleMenu.arrowTick = (TitleMenu.arrowTick + 1) % 6;
-  if (TitleMenu.arrowTick == 0) TitleMenu.arrowFrame = (TitleMenu.arrowFrame + 1) % 10;
-  DrawInWhite(ArrowImage, 235, TitleMenu.cursorY + 5, TitleMenu.arrowFrame);
-}
+void AnimateCursor() { AnimateArrow(235, TitleMenu.cursorY + 5); }
 
 // A new game: the screen goes black and the play view is set; NextLevel
 // shows the level selection (or the lesson selection) next.
@@ -140,6 +136,12 @@ void EnterTitle() {
 }
 
 }  // namespace
+
+void AnimateArrow(int x, int y) {
+  TitleMenu.arrowTick = (TitleMenu.arrowTick + 1) % 6;
+  if (TitleMenu.arrowTick == 0) TitleMenu.arrowFrame = (TitleMenu.arrowFrame + 1) % 10;
+  DrawInWhite(ArrowImage, x, y, TitleMenu.arrowFrame);
+}
 
 void TitleFrame() {
   const int py = PointerY();
