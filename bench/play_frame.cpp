@@ -5,6 +5,7 @@
 // The fastest of several repetitions is printed as a number of canvas copies
 // beside the most a frame may cost.
 #include "bench/ratio_reporter.h"
+#include "game/game_reset.h"
 #include "game/level_file.h"
 #include "game/level_flow.h"
 #include "game/play_counters.h"
@@ -30,29 +31,26 @@ namespace {
 
 constexpr double MostCopiesPerFrame = 5.0;
 
+// The game as a fresh program has it, with what start-up loads and sets, on
+// the play view.
 void PrepareGame() {
-  static bool ready = false;
-  if (ready) return;
   headless::Reset();
+  ResetGameState();
   RegisterBuiltInFiles();
-  CreateRecordLists();
-  CreateSingleRecords();
   SetTransparentColour(255, 0, 255);
+  CreateSingleRecords();
   LoadAllResources();
+  FillConstantTables();
   OpenScreen(800, 600, 0, 60);
   SetClipRect(16, 0, 768, 600);
   SetDrawOffset(16, 0);
-  DelayTime = 0;
-  ready = true;
 }
 
 // A room that draws as much as a room can: a wall of tiles in the top half,
 // ladders, ten items, the door and a statue; the player stands apart from
 // them all so that nothing is taken and every frame is the same.
 void BuildBusyRoom() {
-  LevelMap.Clear();
   RoomUsed[0][0] = 1;
-  CurrentRoomX = CurrentRoomY = 0;
   BrickStyle = 2;
   BackStyle = 4;
   for (int r = 0; r < 12; ++r)
@@ -85,8 +83,6 @@ void BuildBusyRoom() {
 
 void PlayFrameOnBusyRoom(benchmark::State& state) {
   PrepareGame();
-  CreateRecordLists();
-  CreateSingleRecords();
   BuildBusyRoom();
   for (auto _ : state) {
     RunPlayFrame();
@@ -98,8 +94,6 @@ void PlayFrameOnBusyRoom(benchmark::State& state) {
 // The heaviest parts of the frame on their own, to show where its time goes.
 void Piece(benchmark::State& state, void (*draw)()) {
   PrepareGame();
-  CreateRecordLists();
-  CreateSingleRecords();
   BuildBusyRoom();
   for (auto _ : state) {
     draw();
@@ -116,7 +110,6 @@ void WorldUpdate(benchmark::State& state) { Piece(state, UpdateWorld); }
 }  // namespace
 
 int main(int argc, char** argv) {
-  PrepareGame();
   RegisterRepeated("CanvasCopy", CanvasCopy);
   RegisterRepeated("PlayFrameOnBusyRoom", PlayFrameOnBusyRoom);
   RegisterRepeated("Background", Background);

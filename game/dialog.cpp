@@ -1,6 +1,7 @@
 // The quit question.
 #include "game/dialog.h"
 
+#include "game/game_reset.h"
 #include "game/music.h"
 #include "game/records.h"
 #include "game/resources.h"
@@ -9,6 +10,11 @@
 #include "platform/platform.h"
 
 int DialogAnswer = AnswerNone;
+
+namespace {
+void ResetDialogState() { DialogAnswer = AnswerNone; }
+const GameStateReset dialogReset(ResetDialogState);
+}  // namespace
 
 namespace {
 

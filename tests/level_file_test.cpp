@@ -45,14 +45,10 @@ class LevelFileTest : public PlatformTest {
  protected:
   void SetUp() override {
     PlatformTest::SetUp();
-    CreateRecordLists();
     CreateSingleRecords();
     BaseDir = folder.Path() + "/";
     Lang[58] = "LEVEL LOADED";
     Lang[59] = "CANNOT OPEN LEVEL";
-    InEditor = 0;
-    LevelSource = LevelSourceStandard;
-    TutorialMode = 0;
     Game->State = GameStateStartLevel;
   }
 

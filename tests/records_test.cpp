@@ -2,6 +2,7 @@
 // moving records, ownership of removed records, and the list utilities.
 #include "game/records.h"
 
+#include "game/game_reset.h"
 #include "test_support.h"
 
 #include <functional>
@@ -11,7 +12,7 @@ namespace {
 
 // Four items numbered 0 to 3 by X in a fresh ItemList.
 std::vector<std::shared_ptr<bbItems>> FourItems() {
-  CreateRecordLists();
+  ResetGameState();
   std::vector<std::shared_ptr<bbItems>> items;
   for (int i = 0; i < 4; ++i) {
     items.push_back(bbItems::New());
@@ -104,7 +105,7 @@ TEST(RecordWalk, RemovedRecordLivesWhileReferenced) {
 }
 
 TEST(RecordList, NewAppendsToItsOwnList) {
-  CreateRecordLists();
+  ResetGameState();
   CreateSingleRecords();
   auto a = bbEnemies::New();
   auto b = bbEnemies::New();

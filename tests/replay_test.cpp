@@ -53,6 +53,13 @@ class ReplayTest : public PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
+    StartGame();
+    MakeFolder(ShotFolder());
+  }
+
+  // A game of standard levels at its start, with the texts the level flow
+  // shows and builds file names from.
+  static void StartGame() {
     Lang[42] = "Lesson ";
     Lang[43] = "Level ";
     Lang[44] = "Press space";
@@ -62,7 +69,6 @@ class ReplayTest : public PlayerTest {
     Game->State = GameStateStartLevel;
     LevelSource = LevelSourceStandard;
     Player->Lives = 3;
-    MakeFolder(ShotFolder());
   }
 
   static std::string ShotFolder() { return std::string(QV_BINARY_DIR) + "/replay-shots"; }
@@ -194,6 +200,7 @@ TEST_F(ReplayTest, LevelsPlayToTheirExit) {
   for (const LevelRoute& level : levels) {
     SCOPED_TRACE(level.name);
     FreshLevel();
+    StartGame();
     const std::string file = level.name;
     folder.Write("Levels/" + file, ReadBytes(std::string(QV_SOURCE_DIR) + "/assets/Levels/" + file));
     Game->Stage = level.stage;
@@ -277,7 +284,7 @@ TEST_F(ReplayTest, TestLevelReplaysItsSolution) {
   for (const ReplayCase& c : cases) {
     SCOPED_TRACE(c.name);
     FreshLevel();
-    Game->Stage = 0;
+    StartGame();
     folder.Write("PlayerLevels/trial", LevelBytes(TrialLevel()));
     LevelSource = LevelSourcePlayer;
     NextLevelName = "trial";
