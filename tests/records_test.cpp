@@ -167,7 +167,15 @@ TEST_F(CountedStringTest, LengthIsCheckedBeforeReading) {
   auto withLength = [](int n, const std::string& rest) {
     Bytes bytes = {static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8),
                    static_cast<std::uint8_t>(n >> 16), static_cast<std::uint8_t>(n >> 24)};
+    // g++ 12 in a Release build reports the insert below as reading or
+    // writing past the vector's old end (-Warray-bounds, -Wstringop-overread):
+    // a false positive of its checks on the inlined growth of std::vector,
+    // which copies into the new, larger buffer.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overread"
     bytes.insert(bytes.end(), rest.begin(), rest.end());
+#pragma GCC diagnostic pop
     return bytes;
   };
   struct Case {
