@@ -16,24 +16,25 @@ fail() {
   exit 1
 }
 
-# Starts Xvfb on the first free display of :90 to :99 (1280x1024, 24 bits).
+# Starts Xvfb on a display that no other server uses (1280x1024, 24 bits).
+# Xvfb picks the number itself and writes it to a file once it accepts
+# connections, so tests started side by side never share a display.
 start_xvfb() {
-  local n
-  for n in $(seq 90 99); do
-    if [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; then continue; fi
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 100); do
-      if ! kill -0 "$xvfb_pid" 2>/dev/null; then break; fi
-      if xdotool getdisplaygeometry >/dev/null 2>&1; then return 0; fi
-      sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=""
+  local n=""
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 150); do
+    n=$(tr -dc '0-9' <"$work/display" 2>/dev/null || true)
+    if [[ -n $n ]] || ! kill -0 "$xvfb_pid" 2>/dev/null; then break; fi
+    sleep 0.1
   done
-  fail "no free X display among :90 to :99"
+  [[ -n $n ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=":$n"
+  for _ in $(seq 100); do
+    if xdotool getdisplaygeometry >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  fail "the virtual display $DISPLAY does not answer"
 }
 
 stop_xvfb() {
