@@ -1,6 +1,7 @@
 // The quit question.
 #include "game/dialog.h"
 
+#include "game/game_reset.h"
 #include "game/level_flow.h"
 #include "game/music.h"
 #include "game/records.h"
@@ -10,6 +11,11 @@
 #include "platform/platform.h"
 
 int DialogAnswer = AnswerNone;
+
+namespace {
+void ResetDialogState() { DialogAnswer = AnswerNone; }
+const GameStateReset dialogReset(ResetDialogState);
+}  // namespace
 
 namespace {
 

@@ -2,6 +2,7 @@
 // on the cells beside the player and the dig itself, stage by stage.
 #include "game/digging.h"
 
+#include "game/game_reset.h"
 #include "game/level_file.h"
 #include "game/level_flow.h"
 #include "game/music.h"
@@ -16,6 +17,14 @@ int DigMode = 1;
 int DigStage = 0;
 int DigTimer = 0;
 int DigFrame = 0;
+
+namespace {
+void ResetDiggingState() {
+  DigMode = 1;
+  DigStage = DigTimer = DigFrame = 0;
+}
+const GameStateReset diggingReset(ResetDiggingState);
+}  // namespace
 
 namespace {
 

@@ -2,6 +2,7 @@
 // the player's update.
 #include "game/jumps.h"
 
+#include "game/game_reset.h"
 #include "game/level_file.h"
 #include "game/level_flow.h"
 #include "game/music.h"
@@ -16,6 +17,11 @@
 #include <cstdlib>
 
 int JumpDirection = JumpStraightUp;
+
+namespace {
+void ResetJumpState() { JumpDirection = 2; }
+const GameStateReset jumpReset(ResetJumpState);
+}  // namespace
 
 namespace {
 

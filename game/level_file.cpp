@@ -2,6 +2,7 @@
 // only then put in place of the running level.
 #include "game/level_file.h"
 
+#include "game/game_reset.h"
 #include "game/lang_lines.h"
 #include "game/level_flow.h"
 #include "game/level_format.h"
@@ -31,6 +32,21 @@ int StartY = 0;
 std::string LevelFileName;
 std::string CurrentLevelName;
 std::string EditorMessage;
+
+namespace {
+void ResetLevelFileState() {
+  LevelMap.Clear();
+  RoomUsed = {};
+  CurrentRoomX = CurrentRoomY = 0;
+  RoomCount = EnemyCount = TrapCount = ItemCount = StatueCount = GoldCount = 0;
+  BrickStyle = BackStyle = 0;
+  StartX = StartY = 0;
+  LevelFileName.clear();
+  CurrentLevelName.clear();
+  EditorMessage.clear();
+}
+const GameStateReset levelFileReset(ResetLevelFileState);
+}  // namespace
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "game/level_flow.h"
 
 #include "game/fireworks.h"
+#include "game/game_reset.h"
 #include "game/lang_lines.h"
 #include "game/level_file.h"
 #include "game/music.h"
@@ -26,6 +27,17 @@ std::string NextLevelName;
 std::string SolutionName;
 int LastStage = 0;
 std::string SongName;
+
+namespace {
+void ResetLevelFlowState() {
+  TutorialMode = TutorialLesson = PlaybackMode = SelectCancelled = 0;
+  NextLevelName.clear();
+  SolutionName.clear();
+  LastStage = 0;
+  SongName.clear();
+}
+const GameStateReset levelFlowReset(ResetLevelFlowState);
+}  // namespace
 
 namespace {
 

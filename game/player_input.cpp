@@ -3,6 +3,7 @@
 #include "game/player_input.h"
 
 #include "game/digging.h"
+#include "game/game_reset.h"
 #include "game/jumps.h"
 #include "game/level_file.h"
 #include "game/level_flow.h"
@@ -40,6 +41,18 @@ int TileMidBelow = 0;
 
 int ActionPressed = 0;
 int ContactOffsetX = 0;
+
+namespace {
+void ResetPlayerInputState() {
+  for (int* probe : {&TileLeftTop, &TileRightTop, &TileLeftMiddle, &TileRightMiddle, &TileLeftBottom,
+                     &TileRightBottom, &TileLeftBelow, &TileRightBelow, &TileInLeftTop, &TileInRightTop,
+                     &TileInLeftFeet, &TileInRightFeet, &TileInLeftAbove, &TileInRightAbove, &TileOutLeftAbove,
+                     &TileOutRightAbove, &TileMidAbove, &TileMidTop, &TileMidBottom, &TileMidFeet, &TileMidBelow})
+    *probe = 0;
+  ActionPressed = ContactOffsetX = 0;
+}
+const GameStateReset playerInputReset(ResetPlayerInputState);
+}  // namespace
 
 namespace {
 

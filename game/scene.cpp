@@ -1,6 +1,7 @@
 // Drawing the room shown: background, statues, tiles, exit door, items.
 #include "game/scene.h"
 
+#include "game/game_reset.h"
 #include "game/level_file.h"
 #include "game/records.h"
 #include "game/resources.h"
@@ -127,9 +128,12 @@ void DrawItems() {
   }
 }
 
+namespace {
 void ResetSceneState() {
   BackRed = BackGreen = 0;
   BackRedStep = BackGreenStep = 5;
   StatueGlow = StatueGlowStep = 3;
   ItemAnimTick = ItemAnimFrame = 0;
 }
+const GameStateReset sceneReset(ResetSceneState);
+}  // namespace

@@ -1,6 +1,7 @@
 // "Prefs.ini", "Country.ini", the language screen, "Lang.txt" and "Played.Bin".
 #include "game/settings.h"
 
+#include "game/game_reset.h"
 #include "game/lang_lines.h"
 #include "game/level_flow.h"
 #include "game/resources.h"
@@ -164,6 +165,7 @@ bool MarkLevelPlayed(int n) {
   return WritePlayedFile();
 }
 
+namespace {
 void ResetSettingsState() {
   DisplayMode = 0;
   Fullscreen = 0;
@@ -175,3 +177,5 @@ void ResetSettingsState() {
   LangImageDir = "Images/";
   Played.fill(0);
 }
+const GameStateReset settingsReset(ResetSettingsState);
+}  // namespace

@@ -49,5 +49,3 @@ void ReadPlayedFile();
 // false when the file could not be written (the old one then stays).
 bool MarkLevelPlayed(int n);
 bool WritePlayedFile();
-// Settings and texts back to program start.
-void ResetSettingsState();

@@ -2,6 +2,7 @@
 // progress bar, the folders and the constant tables.
 #include "game/startup.h"
 
+#include "game/game_reset.h"
 #include "game/help.h"
 #include "game/key_redefinition.h"
 #include "game/music.h"
@@ -177,6 +178,7 @@ void RunStartUp() {
   Game->State = GameStateTitle;
 }
 
+namespace {
 void ResetStartUpState() {
   DelayTime = 0;
   MeasuredFps = 0;
@@ -190,6 +192,8 @@ void ResetStartUpState() {
   std::fill(std::begin(ToolWidths), std::end(ToolWidths), 0);
   std::fill(std::begin(ToolHeights), std::end(ToolHeights), 0);
 }
+const GameStateReset startUpReset(ResetStartUpState);
+}  // namespace
 
 // The whole part of 16.6 - 1000 div fps, which is 16 - 1000 div fps.
 int DelayForMeasuredFps(int fps) { return fps > 60 ? 16 - 1000 / fps : 0; }

@@ -2,6 +2,7 @@
 #include "game/states.h"
 
 #include "editor/editor.h"
+#include "game/game_reset.h"
 #include "game/lang_lines.h"
 #include "game/level_flow.h"
 #include "game/music.h"
@@ -17,6 +18,16 @@ int InEditor = 0;
 int LevelSource = LevelSourceStandard;
 int Difficulty = 0;
 int Controls = ControlsKeyboard;
+
+namespace {
+void ResetStates() {
+  InEditor = 0;
+  LevelSource = LevelSourceStandard;
+  Difficulty = 0;
+  Controls = ControlsKeyboard;
+}
+const GameStateReset statesReset(ResetStates);
+}  // namespace
 
 void GameMain() {
   InitListBaseFile();

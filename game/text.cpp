@@ -1,11 +1,24 @@
 // The bitmap-font text routines and the two small screen routines.
 #include "game/text.h"
 
+#include "game/game_reset.h"
 #include "game/resources.h"
 #include "platform/platform.h"
 
+#include <algorithm>
+#include <iterator>
+
 int GlyphWidths[GlyphCount] = {};
 int BlinkCounter = 0;
+
+namespace {
+// The glyph widths are measured again from the font by whoever loads it.
+void ResetTextState() {
+  std::fill(std::begin(GlyphWidths), std::end(GlyphWidths), 0);
+  BlinkCounter = 0;
+}
+const GameStateReset textReset(ResetTextState);
+}  // namespace
 
 namespace {
 

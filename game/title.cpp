@@ -2,6 +2,7 @@
 #include "game/title.h"
 
 #include "game/dialog.h"
+#include "game/game_reset.h"
 #include "game/help.h"
 #include "game/level_flow.h"
 #include "game/music.h"
@@ -15,6 +16,11 @@
 #include "platform/platform.h"
 
 TitleVisit TitleMenu;
+
+namespace {
+void ResetTitleState() { TitleMenu = TitleVisit{}; }
+const GameStateReset titleReset(ResetTitleState);
+}  // namespace
 
 namespace {
 

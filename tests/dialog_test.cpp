@@ -14,9 +14,7 @@ class QuitDialogTest : public PlatformTest {
  protected:
   void SetUp() override {
     PlatformTest::SetUp();
-    CreateRecordLists();
     CreateSingleRecords();
-    DialogAnswer = AnswerNone;
   }
 
   // Opens the dialog with Game.State `state`, gives `input` once the box is

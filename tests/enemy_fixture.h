@@ -32,7 +32,7 @@ class EnemyTest : public PlayerTest {
 
   // A fresh level whose room (0, 0) holds `rows`, with room (1, 0) beside
   // it; the room shown is (0, 0), or (1, 0) when `shown` is false.
-  static void TwoRooms(const std::vector<std::string>& rows, bool shown) {
+  void TwoRooms(const std::vector<std::string>& rows, bool shown) const {
     FreshLevel();
     Paint(rows);
     RoomUsed[1][0] = 1;

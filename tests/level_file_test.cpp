@@ -47,14 +47,10 @@ class LevelFileTest : public PlatformTest {
  protected:
   void SetUp() override {
     PlatformTest::SetUp();
-    CreateRecordLists();
     CreateSingleRecords();
     BaseDir = folder.Path() + "/";
     Lang[LangLevelLoaded] = "LEVEL LOADED";
     Lang[LangCannotOpenLevel] = "CANNOT OPEN LEVEL";
-    InEditor = 0;
-    LevelSource = LevelSourceStandard;
-    TutorialMode = 0;
     Game->State = GameStateStartLevel;
   }
 
@@ -121,7 +117,15 @@ TEST_F(LevelFileTest, WhatALoadPutsInPlace) {
   // Rooms (3, 0) then (0, 0): the first block belongs to (0, 0).
   const auto roomsOutOfOrder = [] {
     Bytes b = {4, 7, 9, 1, 2, 3, 0, 0, 0};
+    // g++ 12 in a Release build reports the insert below as reading or
+    // writing past the vector's old end (-Warray-bounds, -Wstringop-overread):
+    // a false positive of its checks on the inlined growth of std::vector,
+    // which copies into the new, larger buffer.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overread"
     b.insert(b.end(), RoomCells, 7);
+#pragma GCC diagnostic pop
     b.insert(b.end(), RoomCells, 9);
     const Bytes tail(15, 0);   // no records, player, door, styles, no statues
     b.insert(b.end(), tail.begin(), tail.end());

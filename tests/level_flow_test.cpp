@@ -30,7 +30,6 @@ class LevelFlowTest : public PlatformTest {
  protected:
   void SetUp() override {
     PlatformTest::SetUp();
-    CreateRecordLists();
     CreateSingleRecords();
     BaseDir = folder.Path() + "/";
     DelayTime = 0;
@@ -41,10 +40,6 @@ class LevelFlowTest : public PlatformTest {
     WriteLevel("PlayerLevels/mine", 99);
     Game->State = GameStateStartLevel;
     Game->Stage = 0;
-    LevelSource = LevelSourceStandard;
-    TutorialMode = TutorialLesson = PlaybackMode = SelectCancelled = LastStage = 0;
-    DialogAnswer = AnswerNone;
-    ResetMusicState();
     // A flow that waits for ever fails the test instead of hanging it.
     headless::SetPresentHook([](int present) {
       if (present > 300) throw headless::StopRun{};

@@ -18,9 +18,6 @@ class PlayerTest : public PlayTest {
  protected:
   void SetUp() override {
     PlayTest::SetUp();
-    Controls = ControlsKeyboard;
-    Difficulty = DifficultyEasy;
-    FillConstantTables();
     Player->XS = Player->YS = 3;
     Player->FrameRate = 0;
     Player->LastDirection = FacingRight;

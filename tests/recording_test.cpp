@@ -32,14 +32,11 @@ class RecordingTest : public PlatformTest {
  protected:
   void SetUp() override {
     PlatformTest::SetUp();
-    Recording = {};
-    RecordIndex = RunLength = CurrentInputCode = LastInputCode = LastLoadedPair = 0;
     BaseDir = folder.Path() + "/";
     LevelDir = folder.Path() + "/PlayerLevels/";
     MakeFolder(folder.Path() + "/PlayerLevels");
     MakeFolder(folder.Path() + "/Levels");
     LevelSource = LevelSourcePlayer;
-    TutorialMode = 0;
     PlaybackMode = 1;
     SolutionName = "MINE";
   }

@@ -54,6 +54,13 @@ class ReplayTest : public PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
+    StartGame();
+    MakeFolder(ShotFolder());
+  }
+
+  // A game of standard levels at its start, with the texts the level flow
+  // shows and builds file names from.
+  static void StartGame() {
     Lang[LangLessonPrefix] = "Lesson ";
     Lang[LangLevelPrefix] = "Level ";
     Lang[LangPressToStart] = "Press space";
@@ -63,7 +70,6 @@ class ReplayTest : public PlayerTest {
     Game->State = GameStateStartLevel;
     LevelSource = LevelSourceStandard;
     Player->Lives = 3;
-    MakeFolder(ShotFolder());
   }
 
   static std::string ShotFolder() { return std::string(QV_BINARY_DIR) + "/replay-shots"; }
@@ -195,6 +201,7 @@ TEST_F(ReplayTest, LevelsPlayToTheirExit) {
   for (const LevelRoute& level : levels) {
     SCOPED_TRACE(level.name);
     FreshLevel();
+    StartGame();
     const std::string file = level.name;
     folder.Write("Levels/" + file, ReadBytes(std::string(QV_SOURCE_DIR) + "/assets/Levels/" + file));
     Game->Stage = level.stage;
@@ -278,7 +285,7 @@ TEST_F(ReplayTest, TestLevelReplaysItsSolution) {
   for (const ReplayCase& c : cases) {
     SCOPED_TRACE(c.name);
     FreshLevel();
-    Game->Stage = 0;
+    StartGame();
     folder.Write("PlayerLevels/trial", LevelBytes(TrialLevel()));
     LevelSource = LevelSourcePlayer;
     NextLevelName = "trial";

@@ -132,8 +132,9 @@ TEST_F(SceneTest, OnlyWhatBelongsToTheRoomShownIsDrawn) {
       {"a roller that is no block", Enemy(EnemyRoller, EnemyMoving, 0, 0, {3, 0, 0, 0}), false},
       {"a roller block of another room", Enemy(EnemyRoller, EnemyBlock, 0, 1, {3, 3, 4, 4}), false},
   };
+  // The items' animation from its start each time: both draws show the same frame.
   auto draw = [] {
-    ResetSceneState();
+    ItemAnimTick = ItemAnimFrame = 0;
     DrawRoomBricks(0, 0, BrickStyle);
     DrawExitDoor();
     DrawItems();

@@ -150,7 +150,7 @@ TEST_F(SettingsTest, LanguageFileLines) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetSettingsState();
+    ResetGameState();
     CountryCode = LanguageRoot;
     folder.Write("Langs/Lang.txt", c.text);
     ReadLanguageFile();
@@ -169,7 +169,7 @@ TEST_F(SettingsTest, LanguageFolders) {
                                          {3, "Langs/gr/", "Images/gr/"},
                                          {4, "Langs/it/", "Images/it/"}}) {
     SCOPED_TRACE(c.code);
-    ResetSettingsState();
+    ResetGameState();
     folder.Write(std::string(c.texts) + "Lang.txt", LangText(c.texts));
     CountryCode = c.code;
     ReadLanguageFile();
@@ -178,7 +178,7 @@ TEST_F(SettingsTest, LanguageFolders) {
     EXPECT_EQ(LangImageDir, c.pictures);
   }
   // A missing file leaves every line empty.
-  ResetSettingsState();
+  ResetGameState();
   CountryCode = LanguageIt;
   std::remove(folder.File("Langs/it/Lang.txt").c_str());
   ReadLanguageFile();

@@ -127,7 +127,7 @@ TEST_F(StartUpTest, ProbeOnThePresentRate) {
            {85, 5, 0}, {75, 3, 0}, {120, 8, 0}, {144, 10, 0}, {61, 0, 0}, {60, 0, 0}, {20, 0, 25}}) {
     SCOPED_TRACE(c.rate);
     headless::Reset();
-    ResetStartUpState();
+    ResetGameState();
     OpenScreen(800, 600, 0, c.rate);
     RunFrameRateProbe();
     EXPECT_EQ(DelayTime, c.delay);
