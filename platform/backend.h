@@ -33,5 +33,6 @@ void InputPadButtonDown(int button);
 void InputResetAll();                   // forget everything (a fresh headless run)
 
 // ---- implemented by the core (platform/canvas.cpp)
-void CanvasReset();        // drawing state afresh and the canvas black
+void CanvasReset();        // drawing state afresh, drawing on and the canvas black
+void CanvasSkipDrawing(bool skip);   // while on, drawing operations leave the canvas as it is
 const std::uint32_t* CanvasPixels();

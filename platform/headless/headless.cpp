@@ -174,6 +174,8 @@ void Reset() {
 
 void CatchExits(bool on) { State().catchExits = on; }
 
+void SkipDrawing(bool skip) { CanvasSkipDrawing(skip); }
+
 void SetPresentHook(std::function<void(int present)> hook) { State().presentHook = std::move(hook); }
 
 void At(int present, std::function<void()> action) { State().actions.emplace(present, std::move(action)); }
