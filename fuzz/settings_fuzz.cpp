@@ -44,9 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ResetSettingsState();
   fuzz::MustNotExit([] {
     OpenDisplayFromPrefs(1);
-    // The language screen, when it asks, takes the first flag.
+    // The language screen, when it asks, is left with Esc (language 1):
+    // Enter alone would choose nothing while a Country.ini that names no
+    // language leaves the outline off the flags.
     headless::SetPresentHook([](int) {
-      headless::Press(VkEnter);
+      headless::Press(VkEscape);
       headless::PumpNow();
     });
     ChooseLanguage();

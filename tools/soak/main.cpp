@@ -2,8 +2,10 @@
 // by seeded random input for MINUTES of game time (virtual clock), through
 // the title, the selections, the levels, their solutions (F8) and the
 // dialogs. Quitting from the title starts the program afresh. Every game
-// minute it prints the resident memory; it fails when the memory after the
-// first minute grows by more than the allowed margin.
+// minute it prints the resident memory; it fails when the memory keeps
+// growing after the first minute: when the highest of the later half of the
+// minutes after it stands more than the allowed margin above the highest of
+// the earlier half (the first levels' pictures and songs settle in early).
 //
 //   soak MINUTES [SEED] [MARGIN_MB]
 #include "game/game_reset.h"
@@ -157,12 +159,14 @@ int main(int argc, char** argv) {
   }
   std::filesystem::remove_all(folder);
 
-  if (memory.size() < 2) return 0;
-  const double first = memory.front();
-  const double most = *std::max_element(memory.begin() + 1, memory.end());
-  std::printf("after the first minute: %.1f MB, at most %.1f MB later (margin %.1f MB)\n", first, most, marginMb);
-  if (most - first > marginMb) {
-    std::fprintf(stderr, "resident memory grew by %.1f MB after the first minute\n", most - first);
+  if (memory.size() < 3) return 0;
+  const auto middle = memory.begin() + 1 + std::ptrdiff_t(memory.size() - 1) / 2;
+  const double earlier = *std::max_element(memory.begin() + 1, middle);
+  const double later = *std::max_element(middle, memory.end());
+  std::printf("after the first minute: at most %.1f MB in the earlier half, %.1f MB in the later (margin %.1f MB)\n",
+              earlier, later, marginMb);
+  if (later - earlier > marginMb) {
+    std::fprintf(stderr, "resident memory grew by %.1f MB in the later half\n", later - earlier);
     return 1;
   }
   return 0;
