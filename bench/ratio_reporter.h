@@ -28,9 +28,8 @@ inline double FastestRepetition(const std::vector<double>& times) {
   return *std::min_element(times.begin(), times.end());
 }
 
-template <typename Function>
-void RegisterRepeated(const std::string& name, Function function) {
-  benchmark::RegisterBenchmark(name.c_str(), function)
+inline void RegisterRepeated(const char* name, void (*function)(benchmark::State&)) {
+  benchmark::RegisterBenchmark(name, function)
       ->Repetitions(7)
       ->ComputeStatistics("min", FastestRepetition)
       ->DisplayAggregatesOnly(true);

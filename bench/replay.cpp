@@ -77,16 +77,17 @@ void ReplayToTheExit(benchmark::State& state, Replay* replay, bool drawn) {
 
 int main(int argc, char** argv) {
   std::vector<Replay> replays = ShippedReplays();
+  // Entering a level loads every picture and sound (outside the timing but
+  // not outside the run), so each repetition plays a fixed few times.
   for (Replay& replay : replays) {
-    RegisterRepeated("Replay/" + replay.level,
-                     [&replay](benchmark::State& state) { ReplayToTheExit(state, &replay, false); });
-    // Drawn, a replay takes a hundred times longer: one play a repetition.
-    benchmark::RegisterBenchmark(("ReplayDrawn/" + replay.level).c_str(),
-                                 [&replay](benchmark::State& state) { ReplayToTheExit(state, &replay, true); })
-        ->Iterations(1)
-        ->Repetitions(3)
-        ->ComputeStatistics("min", FastestRepetition)
-        ->DisplayAggregatesOnly(true);
+    for (const bool drawn : {false, true}) {
+      benchmark::RegisterBenchmark((std::string(drawn ? "ReplayDrawn/" : "Replay/") + replay.level).c_str(),
+                                   [&replay, drawn](benchmark::State& state) { ReplayToTheExit(state, &replay, drawn); })
+          ->Iterations(drawn ? 1 : 4)
+          ->Repetitions(drawn ? 3 : 5)
+          ->ComputeStatistics("min", FastestRepetition)
+          ->DisplayAggregatesOnly(true);
+    }
   }
   FastestTimeReporter reporter;
   if (!RunRegisteredBenchmarks(argc, argv, reporter)) return 1;
