@@ -9,18 +9,25 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 namespace fuzz {
 
-// The scratch folder of this process, made on first use under /tmp.
+// The scratch folder of this process, made on first use under /tmp and
+// removed when the program ends normally.
 inline const std::string& Scratch() {
-  static const std::string path = [] {
+  // Never destroyed, so that the removal at exit still finds the name.
+  static const std::string& path = *[] {
     char pattern[] = "/tmp/quorvex-fuzz-XXXXXX";
     if (mkdtemp(pattern) == nullptr) std::abort();
-    return std::string(pattern);
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(Scratch(), ignored);
+    });
+    return new std::string(pattern);
   }();
   return path;
 }
