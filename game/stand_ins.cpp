@@ -2,7 +2,6 @@
 // to the next state so the program runs from start-up to the title and can be
 // ended there; each actor stands still and shows nothing. A real routine
 // replaces its stand-in here.
-#include "editor/editor.h"
 #include "game/enemies.h"
 #include "game/fireworks.h"
 #include "game/function_keys.h"
@@ -16,8 +15,6 @@
 #include "game/text.h"
 #include "game/title.h"
 #include "platform/platform.h"
-
-void RunLevelEditor() { Game->State = GameStateTitle; }
 
 // Fireworks: none yet.
 int SpawnFragments(int, int, int, int) { return 0; }

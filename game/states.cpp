@@ -1,7 +1,6 @@
 // The top-level loop and the game-over screen.
 #include "game/states.h"
 
-#include "editor/editor.h"
 #include "game/level_flow.h"
 #include "game/music.h"
 #include "game/play_loop.h"
@@ -16,6 +15,12 @@ int InEditor = 0;
 int LevelSource = LevelSourceStandard;
 int Difficulty = 0;
 int Controls = ControlsKeyboard;
+
+namespace {
+StateHandler editorHandler = nullptr;
+}  // namespace
+
+void SetEditorHandler(StateHandler handler) { editorHandler = handler; }
 
 void GameMain() {
   InitListBaseFile();
@@ -42,7 +47,10 @@ void DispatchGameState() {
       break;
     case GameStateEditor:
       InEditor = 1;
-      RunLevelEditor();
+      if (editorHandler)
+        editorHandler();
+      else
+        Game->State = GameStateTitle;
       break;
     default:
       Game->State = GameStateTitle;

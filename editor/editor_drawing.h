@@ -1,0 +1,10 @@
+// The editor's own pictures: its two panels, the statistics column, the
+// enemies at their coffins and the player start.
+#pragma once
+
+void DrawEditorPanels();              // the side panel at (641, 0), the bottom panel at (0, 490)
+void DrawEditorStatistics(int x);     // six counts with their labels, from y 10 down
+void DrawEditorEnemies();             // the enemies whose coffin is in the current room
+void DrawEditorPlayerStart();         // the start, when placed in the current room
+// The rectangle from (x1, y1) to (x2, y2) as four one-pixel lines, corners included.
+void DrawOutline(int x1, int y1, int x2, int y2);
