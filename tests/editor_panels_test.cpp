@@ -111,12 +111,16 @@ TEST_F(EditorPanelsTest, WallKeysPaintOneOrTwoRings) {
     for (int i = 0; i < 32; ++i) {
       EXPECT_EQ(Cell(i, 0), c.tile);
       EXPECT_EQ(Cell(i, 23), c.tile);
-      if (i > 0 && i < 31) EXPECT_EQ(Cell(i, 1) == c.tile, c.inner);
+      if (i > 0 && i < 31) {
+        EXPECT_EQ(Cell(i, 1) == c.tile, c.inner);
+      }
     }
     for (int i = 0; i < 24; ++i) {
       EXPECT_EQ(Cell(0, i), c.tile);
       EXPECT_EQ(Cell(31, i), c.tile);
-      if (i > 0 && i < 23) EXPECT_EQ(Cell(30, i) == c.tile, c.inner);
+      if (i > 0 && i < 23) {
+        EXPECT_EQ(Cell(30, i) == c.tile, c.inner);
+      }
     }
     EXPECT_EQ(Cell(2, 2), TileEmpty);
   }
