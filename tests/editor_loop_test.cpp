@@ -165,6 +165,10 @@ TEST_F(EditorLoopTest, LoadFromTheRequester) {
 
 // A whole session drawn: panels, statistics, a built room, the outline.
 TEST_F(EditorLoopTest, SessionPicture) {
+  // At entry: the help over the empty room, no panels, the hint at the bottom.
+  PointAt(300, 300);
+  ASSERT_TRUE(headless::SaveScreenshot(std::string(QV_BINARY_DIR) + "/editor_entry.png"));
+  EXPECT_EQ(headless::PixelOf(780, 300) & 0xFFFFFF, 0u) << "no side panel: the band right of the room is black";
   PressKey(VkF1);   // the help overlay off
   PressKey(VkSpace);
   PressKey(VkF1 + 1);
