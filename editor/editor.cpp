@@ -45,7 +45,6 @@ constexpr int HelpX = 250, HelpY = 150;
 constexpr double HelpAlpha = 0.7;
 constexpr int StatisticsBesidePanels = 495, StatisticsAlone = 656;
 constexpr int HintLine = 53, HintY = 580;
-constexpr int PointerFrame = 62;
 constexpr int TestPlayLives = 2, TestPlayStep = 3, TestPlayJumpFrame = 124;
 
 void StartRunState() {

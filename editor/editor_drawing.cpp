@@ -43,10 +43,3 @@ void DrawEditorPlayerStart() {
   if (Player->RoomX != CurrentRoomX || Player->RoomY != CurrentRoomY || Player->Exist != 1) return;
   DrawInWhite(PlayerImage, Player->X * CellPixels, Player->Y * CellPixels, Player->Frame);
 }
-
-void DrawOutline(int x1, int y1, int x2, int y2) {
-  DrawSegment(x1, y1, x2, y1);
-  DrawSegment(x2, y1, x2, y2);
-  DrawSegment(x2, y2, x1, y2);
-  DrawSegment(x1, y2, x1, y1);
-}

@@ -6,5 +6,3 @@ void DrawEditorPanels();              // the side panel at (641, 0), the bottom 
 void DrawEditorStatistics(int x);     // six counts with their labels, from y 10 down
 void DrawEditorEnemies();             // the enemies whose coffin is in the current room
 void DrawEditorPlayerStart();         // the start, when placed in the current room
-// The rectangle from (x1, y1) to (x2, y2) as four one-pixel lines, corners included.
-void DrawOutline(int x1, int y1, int x2, int y2);

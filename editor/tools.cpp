@@ -12,6 +12,7 @@
 #include "game/codes.h"
 #include "game/level_file.h"
 #include "game/records.h"
+#include "game/text.h"
 #include "game/resources.h"
 #include "game/startup.h"
 #include "platform/platform.h"
@@ -20,6 +21,8 @@
 #include <functional>
 
 namespace {
+
+// The probe that finds records is the pointer picture at the cursor cell.
 
 // Where a family's click may come from: left < x <= right, top < y <= bottom.
 struct PlacementArea {
@@ -38,7 +41,7 @@ constexpr PlacementArea TrapArea{24, 755, 24, 509};
 // The exit door's 4 x 4 cells stay inside the room.
 constexpr PlacementArea DoorArea{24, RoomPixelWidth - 4 * CellPixels - 1, 24, 568 - 4 * CellPixels - 1};
 
-constexpr int ProbeFrame = 62;          // the pointer picture in the item strip, also the deletion probe
+
 constexpr int ProbeSize = 48;           // the probe's frame size
 constexpr int TrapBoxSize = 96;         // the box a trap is found in, from its cell
 constexpr int LowestRunRow = 22;        // a run of empty cells never goes below this row
@@ -242,7 +245,7 @@ void DeleteAtCursor() {
   const bool underPanels = PanelsShown == 1 && (CursorX > PanelRight || CursorY > PanelBottom);
   if (underPanels) return;
   const auto probeTouches = [](const Image& image, int column, int row, int frame) {
-    return FramePixelsOverlap(ItemsImage, CursorX, CursorY, ProbeFrame, image, column * CellPixels,
+    return FramePixelsOverlap(ItemsImage, CursorX, CursorY, PointerFrame, image, column * CellPixels,
                               row * CellPixels, frame);
   };
   RemoveMatching(

@@ -33,5 +33,3 @@ void RunProgressBar();      // loads the bar's pictures and sounds, one block ea
 void SetStartAndLevelDir();
 void SetBaseDir();
 void FillConstantTables();
-// Globals of the sequence back to program start (DelayTime, folders, tables).
-void ResetStartUpState();

@@ -1,6 +1,8 @@
 // The top-level loop and the game-over screen.
 #include "game/states.h"
 
+#include "game/game_reset.h"
+#include "game/lang_lines.h"
 #include "game/level_flow.h"
 #include "game/music.h"
 #include "game/play_loop.h"
@@ -17,7 +19,16 @@ int Difficulty = 0;
 int Controls = ControlsKeyboard;
 
 namespace {
+// Wiring, not state: set once by the program, so no reset forgets it.
 StateHandler editorHandler = nullptr;
+
+void ResetStates() {
+  InEditor = 0;
+  LevelSource = LevelSourceStandard;
+  Difficulty = 0;
+  Controls = ControlsKeyboard;
+}
+const GameStateReset statesReset(ResetStates);
 }  // namespace
 
 void SetEditorHandler(StateHandler handler) { editorHandler = handler; }
@@ -68,7 +79,7 @@ void GameOverScreen() {
     const int space = KeyPresses(VkSpace);
     if (escape > 0 || space > 0) break;
     ClearScreen();
-    DrawFixedTextCentred(ToUpperCase(Lang[50]), 384, 300, 1);
+    DrawFixedTextCentred(ToUpperCase(Lang[LangGameOver]), 384, 300, 1);
     PresentScreen(-1);
     DrawSideBars();
     WaitMilliseconds(DelayTime);
