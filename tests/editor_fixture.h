@@ -29,6 +29,12 @@ class EditorTest : public PlayTest {
     EnterEditor();
   }
 
+  // The editor's run leaves the game as a fresh program has it for the next test.
+  void TearDown() override {
+    ResetGameState();
+    PlayTest::TearDown();
+  }
+
  public:
   // One frame with the pointer at (x, y): the frame finds the cursor cell there.
   static void PointAt(int x, int y) {
