@@ -90,3 +90,23 @@ enum TrapState { TrapIdle = 0, TrapActive = 1, TrapMoving = 2 };
 enum DoorState { DoorUnplaced = 0, DoorClosed = 1, DoorOpen = 2, DoorExiting = 3 };
 enum WeaponState { WeaponGone = 0, WeaponFlying = 1, WeaponFalling = 14, WeaponStopped = 21 };
 
+
+// ------------------------------------------------------------ editor tools
+// The editor's tools in the order of its side panel: three brushes, then one
+// record per click.
+enum EditorTool : int {
+  EditToolBrick = 1, EditToolStone = 2, EditToolLadder = 3,
+  EditToolKnife = 4, EditToolScoop = 9, EditToolGold = 10,   // 4 to 9 the items, in ItemKind order
+  EditToolWallBuilder = 11, EditToolOneWayDoorRight = 18,    // 11 to 18 the traps, in TrapKind order
+  EditToolWalker = 19, EditToolHopper = 22,                  // 19 to 22 the enemies, in EnemyKind order
+  EditToolPlayerStart = 23, EditToolExitDoor = 24,
+  EditToolStatue = 25, EditToolStatueB = 26                  // statue variants 0 and 1
+};
+constexpr int EditorToolCount = 26;
+// What one level holds at most: the file stores every count in one byte.
+constexpr int MaxRooms = RoomsAcross * RoomsAcross;   // 36
+constexpr int MaxGold = 16;
+constexpr int MaxTraps = 72;
+constexpr int MaxEnemies = 36;
+constexpr int MaxStatues = 36;
+constexpr int MaxItems = 255;

@@ -1,7 +1,6 @@
 // The top-level loop and the game-over screen.
 #include "game/states.h"
 
-#include "editor/editor.h"
 #include "game/game_reset.h"
 #include "game/lang_lines.h"
 #include "game/level_flow.h"
@@ -20,6 +19,9 @@ int Difficulty = 0;
 int Controls = ControlsKeyboard;
 
 namespace {
+// Wiring, not state: set once by the program, so no reset forgets it.
+StateHandler editorHandler = nullptr;
+
 void ResetStates() {
   InEditor = 0;
   LevelSource = LevelSourceStandard;
@@ -28,6 +30,8 @@ void ResetStates() {
 }
 const GameStateReset statesReset(ResetStates);
 }  // namespace
+
+void SetEditorHandler(StateHandler handler) { editorHandler = handler; }
 
 void GameMain() {
   InitListBaseFile();
@@ -54,7 +58,10 @@ void DispatchGameState() {
       break;
     case GameStateEditor:
       InEditor = 1;
-      RunLevelEditor();
+      if (editorHandler)
+        editorHandler();
+      else
+        Game->State = GameStateTitle;
       break;
     default:
       Game->State = GameStateTitle;

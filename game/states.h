@@ -10,6 +10,12 @@ extern int LevelSource;   // LevelSourceStandard or LevelSourcePlayer
 extern int Difficulty;    // DifficultyEasy or DifficultyHard; 1 from start-up
 extern int Controls;      // ControlsKeyboard or ControlsJoystick
 
+// The handler of GameStateEditor. The editor is a library on top of the game,
+// so the program installs it before GameMain; without one, the editor state
+// goes back to the title.
+using StateHandler = void (*)();
+void SetEditorHandler(StateHandler handler);
+
 // The program's body: start-up, then the top-level loop for the rest of the
 // run. It never returns; the program ends in the quit dialog.
 [[noreturn]] void GameMain();
