@@ -49,12 +49,12 @@ measure() {
   printf "\\$(printf '%03o' "$prefs")" >"$work/game/Prefs.ini"
   (cd "$work/game" && exec ./quorvex) >"$work/game.out" 2>"$work/game.err" &
   game_pid=$!
-  await_window '^Quorvex$' >/dev/null
+  await_window '^Quorvex$'
   if ((prefs == 0)); then
     give_whole_screen '^Quorvex$'
     at="640,$((32 + 590 * 16 / 10))"
   else
-    at="$(xwininfo -id "$(await_window '^Quorvex$')" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x+3 "," y+590}')"
+    at="$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x+3 "," y+590}')"
   fi
   local seen=0
   for _ in $(seq 150); do
