@@ -105,7 +105,7 @@ bool CheckPlayer(const LevelPlayerStart& player, std::string* why) {
 
 bool CheckExitDoor(const LevelExitDoor& door, std::string* why) {
   if (!IsCell(door.x, door.y) || !IsRoom(door.roomX, door.roomY)) return Refuse(why, "exit door place");
-  if (door.frame > 16) return Refuse(why, "exit door gold count");
+  if (door.frame > MaxGoldPieces) return Refuse(why, "exit door gold count");
   return true;
 }
 
@@ -398,7 +398,7 @@ LevelData CompileText(std::istream& source) {
                                   [](const LevelItem& item) { return item.kind == 6; });
   if (!sawPlayer) throw TextFailure{"no player start"};
   if (!sawDoor) throw TextFailure{"no exit door"};
-  if (gold < 1 || gold > 16) throw TextFailure{"a level needs 1 to 16 gold pieces"};
+  if (gold < 1 || gold > MaxGoldPieces) throw TextFailure{"a level needs 1 to 16 gold pieces"};
   if (level.items.size() > 255 || level.enemies.size() > 36 || level.traps.size() > 72 ||
       level.statues.size() > 36)
     throw TextFailure{"too many records"};
