@@ -14,7 +14,7 @@ constexpr int VkEnd = 35;
 constexpr int VkHome = 36;
 
 // The box and its parts, in screen pixels.
-constexpr int BoxX = 150, BoxY = 90, BoxW = 500, BoxH = 420;
+constexpr int BoxX = 150, BoxY = 90, BoxW = 500, BoxH = 380;
 constexpr int Margin = 12;
 constexpr int LineH = 16;
 constexpr int ListX = BoxX + Margin, ListY = BoxY + 40;
@@ -67,12 +67,12 @@ void Frame(int x, int y, int w, int h) {
   DrawSegment(x, y + h - 1, x, y);
 }
 
-void Button(int x, int y, const std::string& label) {
+void Button(int x, int y, int w, const std::string& label) {
   SetDrawColour(60, 60, 90);
-  FillRectangle(x, y, ButtonW, ButtonH);
+  FillRectangle(x, y, w, ButtonH);
   SetDrawColour(255, 255, 255);
-  Frame(x, y, ButtonW, ButtonH);
-  DrawSystemText(label, x + (ButtonW - SystemTextWidth(label)) / 2, y + 4);
+  Frame(x, y, w, ButtonH);
+  DrawSystemText(label, x + (w - SystemTextWidth(label)) / 2, y + 4);
 }
 
 // A small arrow with its tip at the pointer, outlined so it shows on any colour.
@@ -137,11 +137,8 @@ void Requester::Draw(const Image& backdrop) const {
   }
   SetDrawColour(160, 160, 160);
   Frame(ListX - 1, ListY - 1, ListW + 2, ListLines * LineH + 2);
-  Button(ScrollX, ListY, "");
-  Button(ScrollX, ListY + ListLines * LineH - ButtonH, "");
-  SetDrawColour(255, 255, 255);
-  DrawSystemText("^", ScrollX + 6, ListY + 4);
-  DrawSystemText("v", ScrollX + 6, ListY + ListLines * LineH - ButtonH + 4);
+  Button(ScrollX, ListY, ScrollW, "^");
+  Button(ScrollX, ListY + ListLines * LineH - ButtonH, ScrollW, "v");
 
   SetDrawColour(0, 0, 0);
   FillRectangle(ListX, FieldY, BoxW - 2 * Margin, LineH + 4);
@@ -155,8 +152,8 @@ void Requester::Draw(const Image& backdrop) const {
     SetDrawColour(255, 90, 90);
     DrawSystemText(refusal, ListX, ButtonY + 4);
   }
-  Button(OkX, ButtonY, "OK");
-  Button(CancelX, ButtonY, "Cancel");
+  Button(OkX, ButtonY, ButtonW, "OK");
+  Button(CancelX, ButtonY, ButtonW, "Cancel");
 }
 
 // The drawing state of the caller, put back when the requester ends.

@@ -50,6 +50,7 @@ class EditorIoTest : public PlatformTest {
   void SetUp() override {
     ResetGameState();
     PlatformTest::SetUp();
+    RegisterBuiltInFiles();
     FreshRecords();
     BaseDir = folder.Path() + "/";
     LevelDir = folder.Path() + "\\PlayerLevels\\";
