@@ -60,6 +60,14 @@ class EditorIoTest : public PlatformTest {
     EmptyEditorLevel();
   }
 
+  // The editor's flag is shared with play's loader: tests that follow load
+  // their levels as play does.
+  void TearDown() override {
+    InEditor = 0;
+    ResetGameState();
+    PlatformTest::TearDown();
+  }
+
   // Empty record lists and the single records, the game in the editor.
   static void FreshRecords() {
     CreateRecordLists();
