@@ -7,6 +7,7 @@
 // every kind at rest and two weapons in flight) shows what they add, and the
 // share of the world update in that frame.
 #include "bench/ratio_reporter.h"
+#include "game/game_reset.h"
 #include "game/level_file.h"
 #include "game/level_flow.h"
 #include "game/play_counters.h"
@@ -36,37 +37,34 @@ constexpr double MostCopiesPerFrame = 5.0;
 constexpr double MostCopiesPerActorFrame = 3.0;
 constexpr double MostWorldUpdateShare = 0.05;   // of the frame with actors
 
+// The game as a fresh program has it, with what start-up loads and sets, on
+// the play view.
 void PrepareGame() {
-  static bool ready = false;
-  if (ready) return;
   headless::Reset();
+  ResetGameState();
   RegisterBuiltInFiles();
-  CreateRecordLists();
-  CreateSingleRecords();
   SetTransparentColour(255, 0, 255);
+  CreateSingleRecords();
   LoadAllResources();
-  OpenScreen(800, 600, 0, 60);
-  SetClipRect(16, 0, 768, 600);
-  SetDrawOffset(16, 0);
+  FillConstantTables();
+  OpenScreen(ScreenPixelWidth, ScreenPixelHeight, 0, 60);
+  SetPlayView();
   DelayTime = 0;
-  ready = true;
 }
 
 // A room that draws as much as a room can: a wall of tiles in the top half,
 // ladders, ten items, the door and a statue; the player stands apart from
 // them all so that nothing is taken and every frame is the same.
 void BuildBusyRoom() {
-  LevelMap.Clear();
   RoomUsed[0][0] = 1;
-  CurrentRoomX = CurrentRoomY = 0;
   BrickStyle = 2;
   BackStyle = 4;
   for (int r = 0; r < 12; ++r)
-    for (int c = 0; c < 32; ++c) LevelMap.Set(c, r, 1 + (r + c) % 2);
-  for (int c = 0; c < 32; ++c) LevelMap.Set(c, 23, 1);
+    for (int c = 0; c < RoomColumns; ++c) LevelMap.Set(c, r, (r + c) % 2 == 0 ? TileBrick : TileStone);
+  for (int c = 0; c < RoomColumns; ++c) LevelMap.Set(c, 23, TileBrick);
   for (int r = 12; r < 23; ++r) {
-    LevelMap.Set(2, r, 3);
-    LevelMap.Set(3, r, 99);
+    LevelMap.Set(2, r, TileLadder);
+    LevelMap.Set(3, r, TileLadderRight);
   }
   for (int i = 0; i < 10; ++i) {
     auto item = bbItems::New();
@@ -125,8 +123,6 @@ void AddActors() {
 // The busy room, with its actors or without, and `step` run over and over.
 void RepeatOnBusyRoom(benchmark::State& state, void (*step)(), bool actors) {
   PrepareGame();
-  CreateRecordLists();
-  CreateSingleRecords();
   BuildBusyRoom();
   if (actors) AddActors();
   for (auto _ : state) {
@@ -159,7 +155,6 @@ void WorldUpdateWithActors(benchmark::State& state) { RepeatOnBusyRoom(state, Up
 }  // namespace
 
 int main(int argc, char** argv) {
-  PrepareGame();
   RegisterRepeated("CanvasCopy", CanvasCopy);
   RegisterRepeated("PlayFrameOnBusyRoom", PlayFrameOnBusyRoom);
   RegisterRepeated("Background", Background);

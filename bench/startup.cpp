@@ -5,6 +5,7 @@
 // loads every built-in picture and sound once, straight through the platform.
 // After the runs the fastest start-up is printed in milliseconds and as a
 // ratio to the baseline, with the peak resident memory.
+#include "game/game_reset.h"
 #include "game/music.h"
 #include "game/records.h"
 #include "game/resources.h"
@@ -50,9 +51,7 @@ const std::string& ProgramFolder() {
 void FreshRun() {
   headless::Reset();
   SetWorkingFolder(ProgramFolder());
-  ResetSettingsState();
-  ResetStartUpState();
-  ResetMusicState();
+  ResetGameState();
   ReleaseResources();
 }
 

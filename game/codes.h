@@ -18,6 +18,8 @@ enum TileCode : int {
 };
 constexpr bool IsSolidTile(int code) { return code == TileBrick || code == TileStone; }
 constexpr bool IsBlockingTile(int code) { return IsSolidTile(code) || code == TileHiddenSolid; }
+constexpr bool IsLadderLeftTile(int code) { return code == TileLadder || code == TileVanishingLadder; }
+constexpr bool IsLadderTile(int code) { return IsLadderLeftTile(code) || code == TileLadderRight; }
 
 // -------------------------------------------------------------- geometry
 constexpr int CellPixels = 24;                        // one map cell, square
@@ -26,12 +28,17 @@ constexpr int RoomRows = 24;                          // cells down one room
 constexpr int RoomsAcross = 6;                        // rooms across and down a level
 constexpr int RoomPixelWidth = RoomColumns * CellPixels;    // 768
 constexpr int RoomPixelHeight = RoomRows * CellPixels;      // 576
+// LevelMap: six rooms each way, and spare cells past the last room that a
+// position pushed past the edge may still read.
+constexpr int LevelMapColumns = RoomsAcross * RoomColumns + 5;   // 197
+constexpr int LevelMapRows = RoomsAcross * RoomRows + 3;         // 147
 constexpr int ScreenPixelWidth = 800;                 // the canvas
 constexpr int ScreenPixelHeight = 600;
 // The play view: the room drawn at (16, 0) with black margins left and right,
 // the status bar below it.
 constexpr int PlayViewLeft = (ScreenPixelWidth - RoomPixelWidth) / 2;   // 16
 constexpr int PlayViewWidth = RoomPixelWidth;
+constexpr int PlayViewHeight = ScreenPixelHeight;   // the room and the status bar under it
 
 // ------------------------------------------------------------ game states
 enum GameState {
@@ -65,6 +72,10 @@ enum ItemKind {
   ItemKnife = 0, ItemBoomerang = 1, ItemDrill = 2, ItemHammer = 3, ItemPick = 4, ItemScoop = 5,
   ItemGold = 6
 };
+constexpr int ItemFramesPerKind = 8;   // an item's pictures are frames kind * 8 onward
+constexpr int MaxGoldPieces = 16;      // a level's gold, counted down on the exit door
+// The tool a picked-up item gives: ToolKnife for ItemKnife and so on.
+constexpr int ToolOfItem(int kind) { return kind + ToolKnife; }
 enum EnemyKind { EnemyWalker = 0, EnemyChaser = 1, EnemyRoller = 2, EnemyHopper = 3 };
 enum EnemyState {
   EnemyEmerging = 0, EnemyFalling = 14, EnemyClimbing = 15, EnemyDying = 16, EnemyBouncing = 18,
@@ -74,6 +85,7 @@ enum TrapKind {
   TrapWallBuilder = 0, TrapCrumblingFloor = 1, TrapStoneBlock = 2, TrapVanishingLadder = 3,
   TrapSlidingDoorRight = 4, TrapSlidingDoorLeft = 5, TrapOneWayDoorLeft = 6, TrapOneWayDoorRight = 7
 };
+constexpr bool IsDoorTrap(int kind) { return kind >= TrapSlidingDoorRight && kind <= TrapOneWayDoorRight; }
 enum TrapState { TrapIdle = 0, TrapActive = 1, TrapMoving = 2 };
 enum DoorState { DoorUnplaced = 0, DoorClosed = 1, DoorOpen = 2, DoorExiting = 3 };
 enum WeaponState { WeaponGone = 0, WeaponFlying = 1, WeaponFalling = 14, WeaponStopped = 21 };

@@ -1,6 +1,8 @@
 // The quit question.
 #include "game/dialog.h"
 
+#include "game/game_reset.h"
+#include "game/level_flow.h"
 #include "game/music.h"
 #include "game/records.h"
 #include "game/resources.h"
@@ -11,10 +13,14 @@
 int DialogAnswer = AnswerNone;
 
 namespace {
+void ResetDialogState() { DialogAnswer = AnswerNone; }
+const GameStateReset dialogReset(ResetDialogState);
+}  // namespace
+
+namespace {
 
 constexpr int KeyYes = 89;   // Y and N in every language
 constexpr int KeyNo = 78;
-constexpr int PointerFrame = 62;
 
 // The two round buttons of the quit picture, in window pixels.
 bool OnYes(int x, int y) { return x >= 311 && x <= 369 && y >= 361 && y <= 419; }
@@ -23,8 +29,8 @@ bool OnNo(int x, int y) { return x >= 396 && x <= 454 && y >= 361 && y <= 419; }
 void AskOneFrame(const Image& snapshot) {
   const int py = PointerY();
   ClearScreen();
-  // In play the offset (16, 0) is in force: the snapshot lands where it was taken.
-  DrawInWhite(snapshot, Game->State == GameStatePlaying ? -16 : 0, 0, 0);
+  // In play the play view's offset is in force: the snapshot lands where it was taken.
+  DrawInWhite(snapshot, Game->State == GameStatePlaying ? -PlayViewLeft : 0, 0, 0);
   DrawInWhite(QuitImage, 300, 280, 0);
 
   // Later tests win: N over Y, a click over both keys, No over Yes.
@@ -71,10 +77,7 @@ void QuitDialog() {
     }
   } else {
     DialogAnswer = AnswerNone;
-    if (Game->State == GameStatePlaying) {
-      SetClipRect(PlayViewLeft, 0, PlayViewWidth, ScreenPixelHeight);
-      SetDrawOffset(PlayViewLeft, 0);
-    }
+    if (Game->State == GameStatePlaying) SetPlayView();
   }
   ClearKeyboard(1);
 }

@@ -2,6 +2,7 @@
 // on the cells beside the player and the dig itself, stage by stage.
 #include "game/digging.h"
 
+#include "game/game_reset.h"
 #include "game/level_file.h"
 #include "game/level_flow.h"
 #include "game/music.h"
@@ -18,24 +19,31 @@ int DigTimer = 0;
 int DigFrame = 0;
 
 namespace {
+void ResetDiggingState() {
+  DigMode = 1;
+  DigStage = DigTimer = DigFrame = 0;
+}
+const GameStateReset diggingReset(ResetDiggingState);
+}  // namespace
+
+namespace {
 
 constexpr int LastDigStage = 5;
 constexpr int StagesPerPair = 3;
 constexpr int FirstDigFrame = 84;     // the drill's pose facing left; each tool has 8 after it
-constexpr int Stone = 2;
 
 struct CellPair {
   int x1, y1, x2, y2;
-  bool AreStone() const { return LevelMap(x1, y1) == Stone && LevelMap(x2, y2) == Stone; }
+  bool AreStone() const { return LevelMap(x1, y1) == TileStone && LevelMap(x2, y2) == TileStone; }
   void Open() const {
-    LevelMap.Set(x1, y1, 0);
-    LevelMap.Set(x2, y2, 0);
+    LevelMap.Set(x1, y1, TileEmpty);
+    LevelMap.Set(x2, y2, TileEmpty);
   }
 };
 
 // The body's top-left cell in LevelMap.
-int BodyColumn() { return CurrentRoomX * 32 + Player->X / CellPixels; }
-int BodyRow() { return CurrentRoomY * 24 + Player->Y / CellPixels; }
+int BodyColumn() { return CurrentRoomX * RoomColumns + Player->X / CellPixels; }
+int BodyRow() { return CurrentRoomY * RoomRows + Player->Y / CellPixels; }
 
 // The cells a dig opens from the player's position: sideways the wall column
 // beside the body (`beyond` 1: the column after it), down the floor pair
@@ -54,9 +62,10 @@ CellPair DigCells(bool sideways, bool right, int beyond) {
 void DrawDigPicture(bool sideways, bool right, bool secondPair) {
   const int x = Player->X / CellPixels * CellPixels, y = Player->Y / CellPixels * CellPixels;
   if (sideways) {
-    DrawInWhite(HDigBlockImage, right ? x + 48 : x, y, BrickStyle * 6 + DigFrame + (right ? 3 : 0));
+    DrawInWhite(HDigBlockImage, right ? x + 2 * CellPixels : x, y, BrickStyle * 6 + DigFrame + (right ? 3 : 0));
   } else {
-    DrawInWhite(VDigBlockImage, right ? x + 48 : x - CellPixels, secondPair ? y + 72 : y + 48, BrickStyle * 3 + DigFrame);
+    DrawInWhite(VDigBlockImage, right ? x + 2 * CellPixels : x - CellPixels,
+                y + (secondPair ? 3 : 2) * CellPixels, BrickStyle * 3 + DigFrame);
   }
 }
 
@@ -79,7 +88,8 @@ void StartDig() {
   if (sideways) {
     // The walk into the wall left the body 3 pixels inside its column, where
     // the side probes see it.
-    stone = right ? TileRightTop == Stone && TileRightBottom == Stone : TileLeftTop == Stone && TileLeftBottom == Stone;
+    stone = right ? TileRightTop == TileStone && TileRightBottom == TileStone
+                  : TileLeftTop == TileStone && TileLeftBottom == TileStone;
   } else {
     stone = DigCells(false, right, 0).AreStone();
   }

@@ -2,6 +2,7 @@
 // the player's update.
 #include "game/jumps.h"
 
+#include "game/game_reset.h"
 #include "game/level_file.h"
 #include "game/level_flow.h"
 #include "game/music.h"
@@ -15,7 +16,12 @@
 
 #include <cstdlib>
 
-int JumpDirection = 2;
+int JumpDirection = JumpStraightUp;
+
+namespace {
+void ResetJumpState() { JumpDirection = 2; }
+const GameStateReset jumpReset(ResetJumpState);
+}  // namespace
 
 namespace {
 
@@ -36,16 +42,18 @@ int TableStep(const int* table, int t) { return t >= 0 && t < JumpTableSize ? ta
 // A step onto a ledge: the leading bottom cell is a wall whose middle and
 // above-outside cells are free.
 bool LedgeAhead(int outAbove, int leadBottom, int leadMiddle) {
-  return !IsBlocking(outAbove) && IsBlocking(leadBottom) && !IsBlocking(leadMiddle);
+  return !IsBlockingTile(outAbove) && IsBlockingTile(leadBottom) && !IsBlockingTile(leadMiddle);
 }
 
 void EndJump() {
   Player->Action = ActionFall;
   if (Player->Direction == FacingLeft) Player->Frame = 0;
   if (Player->Direction == FacingRight) Player->Frame = 4;
-  if (JumpTick < JumpTickOnLedge && (TileInLeftFeet != 0 || TileInRightFeet != 0 || TileMidFeet != 0)) {
+  const bool onSomething =
+      TileInLeftFeet != TileEmpty || TileInRightFeet != TileEmpty || TileMidFeet != TileEmpty;
+  if (JumpTick < JumpTickOnLedge && onSomething) {
     PlayEffect(HitFloorSound);
-    JumpDirection = 2;
+    JumpDirection = JumpStraightUp;
   }
   JumpTick = 0;
   Player->Y = Player->Y / CellPixels * CellPixels;
@@ -60,17 +68,17 @@ void EndJump() {
 // What a passage does for each door action: the player's target, its
 // direction and the door's picture step.
 struct Passage {
-  int targetOffset;   // pixels from 24 * trap X
+  int targetOffset;   // pixels from the trap's column
   int direction;      // -1 left, +1 right
   int pictureStep;
 };
 
 Passage PassageFor(int action) {
   switch (action) {
-    case ActionSlideDoorLeft: return {-48, -1, 1};
-    case ActionSlideDoorRight: return {48, 1, -1};
-    case ActionPassDoorLeft: return {-24, -1, 1};
-    default: return {24, 1, -1};
+    case ActionSlideDoorLeft: return {-2 * CellPixels, -1, 1};
+    case ActionSlideDoorRight: return {2 * CellPixels, 1, -1};
+    case ActionPassDoorLeft: return {-CellPixels, -1, 1};
+    default: return {CellPixels, 1, -1};
   }
 }
 
@@ -78,7 +86,7 @@ Passage PassageFor(int action) {
 // stands in: the rows that were emptied when the passage began.
 void CloseDoorColumn(const bbTraps& door, int column) {
   for (int y = door.Y; y <= door.Y + door.Height - 2; ++y)
-    LevelMap.Set(door.Roomx * 32 + column, door.Roomy * 24 + y, 1);
+    LevelMap.Set(door.Roomx * RoomColumns + column, door.Roomy * RoomRows + y, TileBrick);
 }
 
 void EndPassage(bbTraps& door, int action) {
@@ -116,12 +124,13 @@ void JumpStep() {
   Player->FrameRate += 1;
   const int t = JumpTick;
   if (Player->FrameRate >= 2) {
-    if (JumpDirection == FacingLeft && !IsBlocking(TileLeftBottom) && !IsBlocking(TileLeftMiddle))
+    if (JumpDirection == FacingLeft && !IsBlockingTile(TileLeftBottom) && !IsBlockingTile(TileLeftMiddle))
       Player->X -= TableStep(JumpStepsX, t);
-    if (JumpDirection == FacingRight && !IsBlocking(TileRightBottom) && !IsBlocking(TileRightMiddle))
+    if (JumpDirection == FacingRight && !IsBlockingTile(TileRightBottom) && !IsBlockingTile(TileRightMiddle))
       Player->X += TableStep(JumpStepsX, t);
     // The rise passes into the cells above the head; the descent stops on floor.
-    const bool floorBelow = IsBlocking(TileMidFeet) || IsBlocking(TileInLeftFeet) || IsBlocking(TileInRightFeet);
+    const bool floorBelow =
+        IsBlockingTile(TileMidFeet) || IsBlockingTile(TileInLeftFeet) || IsBlockingTile(TileInRightFeet);
     if (t < FirstFallingStep || !floorBelow)
       Player->Y += TableStep(JumpStepsY, t);
     JumpTick = t + 1;
@@ -131,12 +140,12 @@ void JumpStep() {
     if (JumpDirection == FacingLeft && LedgeAhead(TileOutLeftAbove, TileLeftBottom, TileLeftMiddle)) {
       Player->X -= LedgeStep;
       JumpTick = JumpTickOnLedge;
-      JumpDirection = 2;
+      JumpDirection = JumpStraightUp;
       Player->Y = Player->Y / CellPixels * CellPixels;
     } else if (JumpDirection == FacingRight && LedgeAhead(TileOutRightAbove, TileRightBottom, TileRightMiddle)) {
       Player->X += LedgeStep;
       JumpTick = JumpTickOnLedge;
-      JumpDirection = 2;
+      JumpDirection = JumpStraightUp;
       Player->Y = Player->Y / CellPixels * CellPixels;
     }
   }
@@ -147,7 +156,7 @@ void JumpStep() {
 void FallStep() {
   Player->FallCounter += 1;
   if (Player->FallCounter == FallSoundFrame) PlayEffect(FallSound);
-  if (TileInLeftFeet == 0 && TileInRightFeet == 0 && TileMidFeet == 0) {
+  if (TileInLeftFeet == TileEmpty && TileInRightFeet == TileEmpty && TileMidFeet == TileEmpty) {
     Player->Y += 12;
     if (PlaybackMode == 0) {
       CurrentInputCode = InputFall;
@@ -157,7 +166,7 @@ void FallStep() {
   }
   PlayEffect(HitFloorSound);
   JumpTick = 0;
-  JumpDirection = 2;
+  JumpDirection = JumpStraightUp;
   Player->Action = ActionFree;
   Player->FallCounter = 0;
   Player->Y = Player->Y / CellPixels * CellPixels;

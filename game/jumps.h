@@ -2,12 +2,16 @@
 // the jump tables, the fall with its landing, and the passage through a
 // sliding or one-way door.
 #pragma once
+#include "game/codes.h"
 
 constexpr int JumpSteps = 18;        // steps of a whole jump, one every second frame
 constexpr int JumpTickOnLedge = 30;  // JumpTick after a step onto a ledge
 constexpr int FallSoundFrame = 25;   // frame of a fall that plays the falling sound
 
-extern int JumpDirection;   // 0 left, 1 right, 2 straight up or no sideways movement
+// A jump's side: FacingLeft, FacingRight, or this for straight up or no
+// sideways movement.
+constexpr int JumpStraightUp = 2;
+extern int JumpDirection;
 
 void JumpStep();
 void FallStep();

@@ -2,6 +2,8 @@
 // only then put in place of the running level.
 #include "game/level_file.h"
 
+#include "game/game_reset.h"
+#include "game/lang_lines.h"
 #include "game/level_flow.h"
 #include "game/level_format.h"
 #include "game/records.h"
@@ -14,7 +16,7 @@
 #include <vector>
 
 TileMap LevelMap;
-std::array<std::array<int, 7>, 7> RoomUsed{};
+std::array<std::array<int, RoomsAcross + 1>, RoomsAcross + 1> RoomUsed{};
 int CurrentRoomX = 0;
 int CurrentRoomY = 0;
 int RoomCount = 0;
@@ -30,6 +32,21 @@ int StartY = 0;
 std::string LevelFileName;
 std::string CurrentLevelName;
 std::string EditorMessage;
+
+namespace {
+void ResetLevelFileState() {
+  LevelMap.Clear();
+  RoomUsed = {};
+  CurrentRoomX = CurrentRoomY = 0;
+  RoomCount = EnemyCount = TrapCount = ItemCount = StatueCount = GoldCount = 0;
+  BrickStyle = BackStyle = 0;
+  StartX = StartY = 0;
+  LevelFileName.clear();
+  CurrentLevelName.clear();
+  EditorMessage.clear();
+}
+const GameStateReset levelFileReset(ResetLevelFileState);
+}  // namespace
 
 namespace {
 
@@ -86,11 +103,11 @@ void PutLevelInPlace(const LevelData& level) {
     CurrentEnemy->frame = e.frame;
     CurrentEnemy->OriginRoomX = CurrentEnemy->RoomX = e.originRoomX;
     CurrentEnemy->OriginRoomY = CurrentEnemy->RoomY = e.originRoomY;
-    CurrentEnemy->CoffineX = e.x * 24;
-    CurrentEnemy->CoffineY = e.y * 24 - 24;
+    CurrentEnemy->CoffineX = e.x * CellPixels;
+    CurrentEnemy->CoffineY = (e.y - 1) * CellPixels;
     if (play) {
-      CurrentEnemy->x = e.x * 24 + e.originRoomX * 768;
-      CurrentEnemy->y = e.y * 24 + e.originRoomY * 576;
+      CurrentEnemy->x = e.x * CellPixels + e.originRoomX * RoomPixelWidth;
+      CurrentEnemy->y = e.y * CellPixels + e.originRoomY * RoomPixelHeight;
     }
   }
   EnemyCount = int(level.enemies.size());
@@ -125,8 +142,8 @@ void PutLevelInPlace(const LevelData& level) {
   Player->RoomX = CurrentRoomX = level.player.roomX;
   Player->RoomY = CurrentRoomY = level.player.roomY;
   if (play) {
-    StartX = Player->X = level.player.x * 24;
-    StartY = Player->Y = level.player.y * 24;
+    StartX = Player->X = level.player.x * CellPixels;
+    StartY = Player->Y = level.player.y * CellPixels;
   }
   Player->Exist = 1;
   Player->Frame = 6;
@@ -169,12 +186,12 @@ bool LoadLevel(const std::string& name) {
   const auto bytes = ReadLevelFile(folder + LevelFileName);
   const auto level = bytes ? ParseLevelBytes(*bytes) : std::nullopt;
   if (!level) {
-    EditorMessage = Lang[59];
+    EditorMessage = Lang[LangCannotOpenLevel];
     CurrentLevelName = "";
     return false;
   }
   CurrentLevelName = LevelFileName;
   PutLevelInPlace(*level);
-  EditorMessage = Lang[58];
+  EditorMessage = Lang[LangLevelLoaded];
   return true;
 }

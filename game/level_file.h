@@ -2,25 +2,24 @@
 // styles, and LoadLevel, the only reader of level files. The byte layout
 // itself lives in level_format.h.
 #pragma once
+#include "game/codes.h"
+
 #include <array>
 #include <string>
 
-constexpr int LevelMapColumns = 197;   // six rooms of 32 and five spare columns
-constexpr int LevelMapRows = 147;      // six rooms of 24 and three spare rows
-
-// Tile codes of the whole level, [room column * 32 + column, room row * 24 + row].
-// Every access is checked here: a read outside the map gives 0 (empty) and a
+// Tile codes of the whole level, [room column * RoomColumns + column,
+// room row * RoomRows + row]. Every access is checked here: a read outside the map gives 0 (empty) and a
 // write outside it is ignored, so positions taken from a level file or
 // pushed past an edge can never reach other memory.
 class TileMap {
  public:
   int operator()(int x, int y) const {
-    return Inside(x, y) ? cells_[x * LevelMapRows + y] : 0;
+    return Inside(x, y) ? cells_[x * LevelMapRows + y] : TileEmpty;
   }
   void Set(int x, int y, int code) {
     if (Inside(x, y)) cells_[x * LevelMapRows + y] = code;
   }
-  void Clear() { cells_.fill(0); }
+  void Clear() { cells_.fill(TileEmpty); }
 
  private:
   static bool Inside(int x, int y) { return x >= 0 && x < LevelMapColumns && y >= 0 && y < LevelMapRows; }
@@ -28,7 +27,8 @@ class TileMap {
 };
 
 extern TileMap LevelMap;
-extern std::array<std::array<int, 7>, 7> RoomUsed;   // [column][row]: 1 for each room of 0..5 that exists
+// [column][row]: 1 for each room of 0..5 that exists; one spare each way.
+extern std::array<std::array<int, RoomsAcross + 1>, RoomsAcross + 1> RoomUsed;
 extern int CurrentRoomX;                             // the room shown, in play and in the editor
 extern int CurrentRoomY;
 

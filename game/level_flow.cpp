@@ -3,6 +3,8 @@
 #include "game/level_flow.h"
 
 #include "game/fireworks.h"
+#include "game/game_reset.h"
+#include "game/lang_lines.h"
 #include "game/level_file.h"
 #include "game/music.h"
 #include "game/play_counters.h"
@@ -27,11 +29,17 @@ int LastStage = 0;
 std::string SongName;
 
 namespace {
-
-void SetPlayView() {
-  SetClipRect(PlayViewLeft, 0, PlayViewWidth, ScreenPixelHeight);
-  SetDrawOffset(PlayViewLeft, 0);
+void ResetLevelFlowState() {
+  TutorialMode = TutorialLesson = PlaybackMode = SelectCancelled = 0;
+  NextLevelName.clear();
+  SolutionName.clear();
+  LastStage = 0;
+  SongName.clear();
 }
+const GameStateReset levelFlowReset(ResetLevelFlowState);
+}  // namespace
+
+namespace {
 
 void ToTitle() {
   Game->State = GameStateTitle;
@@ -42,16 +50,16 @@ void ToTitle() {
 std::string NameTheLevel() {
   if (LevelSource == LevelSourceStandard) {
     const std::string number = std::to_string(Game->Stage + 1);
-    SolutionName = Lang[43] + number;
-    return ToUpperCase(Lang[43]) + number;
+    SolutionName = Lang[LangLevelPrefix] + number;
+    return ToUpperCase(Lang[LangLevelPrefix]) + number;
   }
   if (TutorialMode == 1) {
     NextLevelName = "Tut" + std::to_string(TutorialLesson);
     SolutionName = ToUpperCase(NextLevelName);
-    return ToUpperCase(Lang[42]) + std::to_string(TutorialLesson);
+    return ToUpperCase(Lang[LangLessonPrefix]) + std::to_string(TutorialLesson);
   }
   SolutionName = ToUpperCase(NextLevelName);
-  return ToUpperCase(Lang[43]) + ToUpperCase(NextLevelName);
+  return ToUpperCase(Lang[LangLevelPrefix]) + ToUpperCase(NextLevelName);
 }
 
 // The card waits for Space, Enter or a click over the last picture, which
@@ -66,8 +74,8 @@ void ShowIntroCard(const Image& snapshot, const std::string& caption) {
     if (space || enter || click || SelectCancelled == 1) return;
 
     ClearScreen();
-    if (y > -600) y -= 8;
-    DrawInWhite(snapshot, -16, y, 0);
+    if (y > -ScreenPixelHeight) y -= 8;
+    DrawInWhite(snapshot, -PlayViewLeft, y, 0);
     if (KeyPresses(VkEscape) > 0) {
       SelectCancelled = 1;
       Game->State = GameStateTitle;
@@ -79,7 +87,7 @@ void ShowIntroCard(const Image& snapshot, const std::string& caption) {
       DrawFontText(title, 432 - SystemTextWidth(title) / 2, 350);
     }
     BlinkCounter = (BlinkCounter + 1) % 1000;
-    if (BlinkCounter <= 974) DrawFixedTextCentred(ToUpperCase(Lang[44]), 384, 580, 0);
+    if (BlinkCounter <= 974) DrawFixedTextCentred(ToUpperCase(Lang[LangPressToStart]), 384, 580, 0);
     PresentScreen(-1);
     DrawSideBars();
     if (ButtonPresses(MouseLeft) > 0 || KeyPresses(VkEnter) > 0) return;
@@ -91,8 +99,8 @@ void FireworksStep() {
   if (RandomBetween(1000, 0) > 850) {
     const int c = int(RandomBetween(500, 0));
     const int s = int(RandomBetween(2, 0));
-    const int y = int(RandomBetween(600, 0));
-    const int x = int(RandomBetween(800, 0));
+    const int y = int(RandomBetween(ScreenPixelHeight, 0));
+    const int x = int(RandomBetween(ScreenPixelWidth, 0));
     SpawnFragments(x, y, s + 50, c + 80);
   }
   UpdateFragments();
@@ -111,11 +119,11 @@ void RunEnding() {
     y = (y + 1) % 96;
     ClearScreen();
     TileInWhite(BackImage, x, y, 11);
-    DrawFixedTextCentred(ToUpperCase(Lang[45]), 384, 200, 1);
-    DrawFixedTextCentred(ToUpperCase(Lang[46]), 384, 230, 1);
-    DrawFixedTextCentred(ToUpperCase(Lang[47]), 384, 300, 0);
-    DrawFixedTextCentred(ToUpperCase(Lang[48]), 384, 350, 1);
-    DrawFixedTextCentred(ToUpperCase(Lang[49]), 384, 580, 1);
+    DrawFixedTextCentred(ToUpperCase(Lang[LangCongratulations]), 384, 200, 1);
+    DrawFixedTextCentred(ToUpperCase(Lang[LangAllLevelsDone]), 384, 230, 1);
+    DrawFixedTextCentred(ToUpperCase(Lang[LangGoldGivenUp]), 384, 300, 0);
+    DrawFixedTextCentred(ToUpperCase(Lang[LangThanks]), 384, 350, 1);
+    DrawFixedTextCentred(ToUpperCase(Lang[LangPressSpace]), 384, 580, 1);
     FireworksStep();
     PresentScreen(-1);
     DrawSideBars();
@@ -124,6 +132,11 @@ void RunEnding() {
 }
 
 }  // namespace
+
+void SetPlayView() {
+  SetClipRect(PlayViewLeft, 0, PlayViewWidth, PlayViewHeight);
+  SetDrawOffset(PlayViewLeft, 0);
+}
 
 std::string LevelSong(int lastStage) {
   if (lastStage >= 51) return "Song3.ogg";
@@ -138,8 +151,10 @@ void ResetActors() {
   }
   for (const auto& t : *TrapList) t->Framecounter = t->timer = t->NumOfPass = 0;
   for (const auto& w : *WeaponList) w->State = w->Timer = w->SpiningCounter = w->BoomCounter = w->CollideCounter = 0;
-  Player->FallCounter = Player->DyingCounter = Player->Action = Player->State = 0;
-  Player->Direction = 1;
+  Player->FallCounter = Player->DyingCounter = 0;
+  Player->Action = ActionFree;
+  Player->State = ToolNone;
+  Player->Direction = FacingRight;
   Player->Frame = 5;
   Player->JumpFrame = 124;
   Game->State = GameStatePlaying;

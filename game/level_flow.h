@@ -16,6 +16,10 @@ extern std::string SolutionName;  // base name of the level's ".sol" file
 extern int LastStage;             // the last standard level loaded in this run; 0 before the first
 extern std::string SongName;      // the level song, a file of the Music folder
 
+// The clip and the offset of play: the room drawn at (PlayViewLeft, 0)
+// with the status bar under it.
+void SetPlayView();
+
 void NextLevel();     // runs for Game.State 27 and leaves 26 (play) or 31 (title)
 void ResetActors();   // the per-level counters of the actors and the recording back to their start
 

@@ -9,13 +9,15 @@
 
 namespace {
 
-constexpr int MapRows = 147;   // LevelMap's rows: six rooms of 24 and three spare rows
-constexpr int RoomSlots = RoomsAcross * RoomsAcross;
 
 int RoomSlot(int column, int row) { return row * RoomsAcross + column; }
 
-// A door's picture frame is 4 x its height plus this, by kind 4..7.
+// A door's picture frame is 4 x its height plus this, by kind from
+// TrapSlidingDoorRight to TrapOneWayDoorRight.
 constexpr int DoorFrameBase[4] = {-12, -9, 0, 3};
+constexpr int DoorFramePerCell = 4;
+
+int DoorFrame(int kind, int height) { return DoorFrameBase[kind - TrapSlidingDoorRight] + DoorFramePerCell * height; }
 
 // Reads fields front to back; each group first asks for all of its bytes, so
 // a file cut short anywhere is refused before a byte of that group is used.
@@ -45,9 +47,9 @@ bool IsRoom(int column, int row) { return column < RoomsAcross && row < RoomsAcr
 // and a door run Height cells from their row.
 int TrapLowestRow(const LevelTrap& trap) {
   switch (trap.kind) {
-    case 0: return trap.height + 1;
-    case 1:
-    case 2: return 1;
+    case TrapWallBuilder: return trap.height + 1;
+    case TrapCrumblingFloor:
+    case TrapStoneBlock: return 1;
     default: return trap.height > 0 ? trap.height - 1 : 0;
   }
 }
@@ -55,23 +57,23 @@ int TrapLowestRow(const LevelTrap& trap) {
 // A door's picture is chosen by its kind and height, and the same frame is
 // the mask of its push test, so only the frames the editor gives are taken.
 bool DoorFrameFits(const LevelTrap& trap) {
-  return trap.height >= 3 && trap.height <= 5 && trap.frame == DoorFrameBase[trap.kind - 4] + 4 * trap.height;
+  return trap.height >= 3 && trap.height <= 5 && trap.frame == DoorFrame(trap.kind, trap.height);
 }
 
 bool CheckTrap(const LevelTrap& trap, const LevelData& level, std::string* why) {
   if (!IsCell(trap.x, trap.y)) return Refuse(why, "trap cell outside its room");
-  if (trap.kind > 7) return Refuse(why, "trap kind");
+  if (trap.kind > TrapOneWayDoorRight) return Refuse(why, "trap kind");
   if (!IsRoom(trap.roomX, trap.roomY) || !level.RoomListed(trap.roomX, trap.roomY))
     return Refuse(why, "trap room");
-  if (trap.roomY * RoomRows + trap.y + TrapLowestRow(trap) >= MapRows)
+  if (trap.roomY * RoomRows + trap.y + TrapLowestRow(trap) >= LevelMapRows)
     return Refuse(why, "trap height reaches past the map");
-  if (trap.kind >= 4 && !DoorFrameFits(trap)) return Refuse(why, "door frame or height");
+  if (IsDoorTrap(trap.kind) && !DoorFrameFits(trap)) return Refuse(why, "door frame or height");
   return true;
 }
 
 bool CheckEnemy(const LevelEnemy& enemy, const LevelData& level, std::string* why) {
   if (!IsCell(enemy.x, enemy.y)) return Refuse(why, "enemy cell outside its room");
-  if (enemy.kind > 3) return Refuse(why, "enemy kind");
+  if (enemy.kind > EnemyHopper) return Refuse(why, "enemy kind");
   if (enemy.frame > 28) return Refuse(why, "enemy frame");
   if (!IsRoom(enemy.originRoomX, enemy.originRoomY) ||
       !level.RoomListed(enemy.originRoomX, enemy.originRoomY))
@@ -81,7 +83,7 @@ bool CheckEnemy(const LevelEnemy& enemy, const LevelData& level, std::string* wh
 
 bool CheckItem(const LevelItem& item, const LevelData& level, std::string* why) {
   if (!IsCell(item.x, item.y)) return Refuse(why, "item cell outside its room");
-  if (item.kind > 6 || item.frame != item.kind * 8) return Refuse(why, "item kind or frame");
+  if (item.kind > ItemGold || item.frame != item.kind * ItemFramesPerKind) return Refuse(why, "item kind or frame");
   if (!IsRoom(item.roomX, item.roomY) || !level.RoomListed(item.roomX, item.roomY))
     return Refuse(why, "item room");
   return true;
@@ -123,6 +125,12 @@ bool ReadGroup(FieldReader& in, std::size_t size, std::vector<Record>& out, Fill
 
 }  // namespace
 
+std::optional<int> TileOfCharacter(char character) {
+  for (const TileCharacter& tile : TileCharacters)
+    if (tile.character == character) return tile.code;
+  return std::nullopt;
+}
+
 bool LevelData::RoomListed(int column, int row) const {
   for (const LevelRoomEntry& room : rooms)
     if (room.column == column && room.row == row) return true;
@@ -155,7 +163,7 @@ std::optional<LevelData> ParseLevelBytes(const std::vector<std::uint8_t>& bytes,
 
   if (!in.Has(1)) return Refuse(why, "file ends before the room count"), std::nullopt;
   const int roomCount = in.Next();
-  if (roomCount < 1 || roomCount > RoomSlots) return Refuse(why, "room count"), std::nullopt;
+  if (roomCount < 1 || roomCount > LevelRooms) return Refuse(why, "room count"), std::nullopt;
   if (!in.Has(2 * roomCount)) return Refuse(why, "file ends inside the room entries"), std::nullopt;
   level.rooms.resize(roomCount);
   for (LevelRoomEntry& room : level.rooms) {
@@ -167,7 +175,7 @@ std::optional<LevelData> ParseLevelBytes(const std::vector<std::uint8_t>& bytes,
   // Tile codes are only compared, never used as an index: every byte is kept.
   if (!in.Has(std::size_t(RoomCells) * level.DistinctRooms()))
     return Refuse(why, "file ends inside the room tiles"), std::nullopt;
-  for (int slot = 0; slot < RoomSlots; ++slot)
+  for (int slot = 0; slot < LevelRooms; ++slot)
     if (level.RoomListed(slot % RoomsAcross, slot / RoomsAcross))
       for (std::uint8_t& cell : level.tiles[slot]) cell = in.Next();
 
@@ -221,7 +229,7 @@ std::vector<std::uint8_t> LevelBytes(const LevelData& level) {
 
   out.push_back(std::uint8_t(level.rooms.size()));
   for (const LevelRoomEntry& room : level.rooms) put({room.column, room.row});
-  for (int slot = 0; slot < RoomSlots; ++slot)
+  for (int slot = 0; slot < LevelRooms; ++slot)
     if (level.RoomListed(slot % RoomsAcross, slot / RoomsAcross))
       out.insert(out.end(), level.tiles[slot].begin(), level.tiles[slot].end());
 
@@ -253,16 +261,9 @@ struct TextFailure {
 }
 
 std::uint8_t TextTileCode(char c, int line) {
-  switch (c) {
-    case '.': return 0;
-    case '#': return 1;
-    case '%': return 2;
-    case 'H': return 3;
-    case 'V': return 4;
-    case '=': return 88;
-    case 'h': return 99;
-    default: FailAt(line, std::string("unknown tile character '") + c + "'");
-  }
+  const std::optional<int> code = TileOfCharacter(c);
+  if (!code) FailAt(line, std::string("unknown tile character '") + c + "'");
+  return std::uint8_t(*code);
 }
 
 int TextNumber(const std::string& word, int low, int high, int line) {
@@ -295,19 +296,20 @@ TextPlace ReadTextPlace(const std::vector<std::string>& words, std::size_t first
   if (words.size() != first + 2 + extras + 3 || words[first + 2 + extras] != "room")
     FailAt(line, "expected <x> <y>" + std::string(withHeight ? " <height>" : "") + " room <c> <r>");
   TextPlace p{};
-  p.x = std::uint8_t(TextNumber(words[first], 0, 31, line));
-  p.y = std::uint8_t(TextNumber(words[first + 1], 0, 23, line));
-  p.height = withHeight ? TextNumber(words[first + 2], 0, 24, line) : 0;
-  p.roomX = std::uint8_t(TextNumber(words[first + 3 + extras], 0, 5, line));
-  p.roomY = std::uint8_t(TextNumber(words[first + 4 + extras], 0, 5, line));
+  p.x = std::uint8_t(TextNumber(words[first], 0, RoomColumns - 1, line));
+  p.y = std::uint8_t(TextNumber(words[first + 1], 0, RoomRows - 1, line));
+  p.height = withHeight ? TextNumber(words[first + 2], 0, RoomRows, line) : 0;
+  p.roomX = std::uint8_t(TextNumber(words[first + 3 + extras], 0, RoomsAcross - 1, line));
+  p.roomY = std::uint8_t(TextNumber(words[first + 4 + extras], 0, RoomsAcross - 1, line));
   return p;
 }
 
 // The frame the editor gives a trap of each kind; doors pick their picture
 // by kind and height.
 std::uint8_t EditorTrapFrame(int kind, int height) {
-  if (kind < 4) return std::uint8_t(23 + kind);
-  return std::uint8_t(DoorFrameBase[kind - 4] + 4 * height);
+  constexpr int FirstTrapFrame = 23;   // the wall builder's; the next kinds follow it
+  if (!IsDoorTrap(kind)) return std::uint8_t(FirstTrapFrame + kind);
+  return std::uint8_t(DoorFrame(kind, height));
 }
 
 std::vector<std::string> TextWords(const std::string& text) {
@@ -318,14 +320,21 @@ std::vector<std::string> TextWords(const std::string& text) {
 }
 
 LevelData CompileText(std::istream& source) {
-  static const std::map<std::string, int> itemKinds = {{"knife", 0}, {"boomerang", 1}, {"drill", 2},
-                                                       {"hammer", 3}, {"pick", 4},      {"scoop", 5}};
-  static const std::map<std::string, int> enemyKinds = {{"walker", 0}, {"chaser", 1}, {"roller", 2},
-                                                        {"hopper", 3}};
+  static const std::map<std::string, int> itemKinds = {
+      {"knife", ItemKnife},   {"boomerang", ItemBoomerang}, {"drill", ItemDrill},
+      {"hammer", ItemHammer}, {"pick", ItemPick},           {"scoop", ItemScoop}};
+  static const std::map<std::string, int> enemyKinds = {
+      {"walker", EnemyWalker}, {"chaser", EnemyChaser}, {"roller", EnemyRoller}, {"hopper", EnemyHopper}};
   static constexpr std::uint8_t EnemyFrames[4] = {22, 24, 26, 14};   // as the editor places them
   static const std::map<std::string, int> trapKinds = {
-      {"wall", 0},        {"floor", 1},      {"block", 2},        {"ladder", 3},
-      {"slide-right", 4}, {"slide-left", 5}, {"oneway-left", 6}, {"oneway-right", 7}};
+      {"wall", TrapWallBuilder},
+      {"floor", TrapCrumblingFloor},
+      {"block", TrapStoneBlock},
+      {"ladder", TrapVanishingLadder},
+      {"slide-right", TrapSlidingDoorRight},
+      {"slide-left", TrapSlidingDoorLeft},
+      {"oneway-left", TrapOneWayDoorLeft},
+      {"oneway-right", TrapOneWayDoorRight}};
 
   LevelData level;
   bool sawPlayer = false, sawDoor = false;
@@ -348,7 +357,7 @@ LevelData CompileText(std::istream& source) {
       level.backStyle = std::uint8_t(TextNumber(w[2], 0, 11, line));
     } else if (what == "room") {
       if (w.size() != 3) FailAt(line, "expected room <column> <row>");
-      const int c = TextNumber(w[1], 0, 5, line), r = TextNumber(w[2], 0, 5, line);
+      const int c = TextNumber(w[1], 0, RoomsAcross - 1, line), r = TextNumber(w[2], 0, RoomsAcross - 1, line);
       if (level.RoomListed(c, r)) FailAt(line, "room given twice");
       level.rooms.push_back({std::uint8_t(c), std::uint8_t(r)});
       // Inside a grid "#" is brick, not a comment.
@@ -367,11 +376,12 @@ LevelData CompileText(std::istream& source) {
       sawDoor = true;
     } else if (what == "gold") {
       const TextPlace p = ReadTextPlace(w, 1, false, line);
-      level.items.push_back({p.x, p.y, 6, 48, p.roomX, p.roomY});
+      level.items.push_back({p.x, p.y, ItemGold, ItemGold * ItemFramesPerKind, p.roomX, p.roomY});
     } else if (what == "item" && w.size() > 1) {
       const int kind = TextName(itemKinds, w[1], line);
       const TextPlace p = ReadTextPlace(w, 2, false, line);
-      level.items.push_back({p.x, p.y, std::uint8_t(kind), std::uint8_t(kind * 8), p.roomX, p.roomY});
+      level.items.push_back(
+          {p.x, p.y, std::uint8_t(kind), std::uint8_t(kind * ItemFramesPerKind), p.roomX, p.roomY});
     } else if (what == "enemy" && w.size() > 1) {
       const int kind = TextName(enemyKinds, w[1], line);
       const TextPlace p = ReadTextPlace(w, 2, false, line);
@@ -395,7 +405,7 @@ LevelData CompileText(std::istream& source) {
     return a.row != b.row ? a.row < b.row : a.column < b.column;
   });
   const auto gold = std::count_if(level.items.begin(), level.items.end(),
-                                  [](const LevelItem& item) { return item.kind == 6; });
+                                  [](const LevelItem& item) { return item.kind == ItemGold; });
   if (!sawPlayer) throw TextFailure{"no player start"};
   if (!sawDoor) throw TextFailure{"no exit door"};
   if (gold < 1 || gold > MaxGoldPieces) throw TextFailure{"a level needs 1 to 16 gold pieces"};

@@ -29,8 +29,9 @@ constexpr std::array<std::uint8_t, 4> LevelSignature = {4, 7, 9, 1};   // what e
 
 // The longest file the layout allows: 36 room entries and blocks, and 255
 // records in each of the four counted groups.
-constexpr int LevelFileMaxBytes = 4 + 1 + 2 * 36 + RoomCells * 36 + (1 + 6 * 255) + (1 + 7 * 255) +
-                                  (1 + 6 * 255) + 4 + 5 + 2 + (1 + 5 * 255);
+constexpr int LevelRooms = RoomsAcross * RoomsAcross;   // the room slots of a level
+constexpr int LevelFileMaxBytes = 4 + 1 + 2 * LevelRooms + RoomCells * LevelRooms + (1 + 6 * 255) +
+                                  (1 + 7 * 255) + (1 + 6 * 255) + 4 + 5 + 2 + (1 + 5 * 255);
 
 struct LevelRoomEntry { std::uint8_t column = 0, row = 0; };
 struct LevelEnemy { std::uint8_t x = 0, y = 0, kind = 0, frame = 0, originRoomX = 0, originRoomY = 0; };
@@ -45,7 +46,7 @@ struct LevelData {
   std::vector<LevelRoomEntry> rooms;   // as listed; a room listed twice is still one room
   // Tiles of room (column c, row r) at [r * 6 + c], 24 rows of 32 codes;
   // rooms that are not listed keep zeros and are not stored.
-  std::array<std::array<std::uint8_t, RoomCells>, RoomsAcross * RoomsAcross> tiles{};
+  std::array<std::array<std::uint8_t, RoomCells>, LevelRooms> tiles{};
   std::vector<LevelEnemy> enemies;
   std::vector<LevelTrap> traps;
   std::vector<LevelItem> items;
@@ -71,6 +72,23 @@ std::optional<LevelData> ParseLevelBytes(const std::vector<std::uint8_t>& bytes,
 // The file of a level, in the writer's order: room entries as listed, then
 // one tile block per distinct listed room in row-major room order.
 std::vector<std::uint8_t> LevelBytes(const LevelData& level);
+
+// The tile characters of the text form's room grids, one per tile code. The
+// level compiler, the test fixtures and the tests draw rooms with these.
+struct TileCharacter {
+  char character;
+  TileCode code;
+};
+constexpr std::array<TileCharacter, 7> TileCharacters = {{{'.', TileEmpty},
+                                                          {'#', TileBrick},
+                                                          {'%', TileStone},
+                                                          {'H', TileLadder},
+                                                          {'V', TileVanishingLadder},
+                                                          {'h', TileLadderRight},
+                                                          {'=', TileHiddenSolid}}};
+
+// The tile code a grid character stands for; nothing for any other character.
+std::optional<int> TileOfCharacter(char character);
 
 // A level written as text (assets/levels-src/README.md): a "room" line and
 // 24 rows of 32 tile characters per room, then one line per record. Traps get

@@ -1,6 +1,7 @@
 // The music cache and the song that plays now.
 #include "game/music.h"
 
+#include "game/game_reset.h"
 #include "game/text.h"
 
 std::vector<std::shared_ptr<PrecachedMusic>> MusicCache;
@@ -69,6 +70,7 @@ void PlayEffect(const Sound& sound) {
   if (SoundChannel) SetChannelLevel(SoundChannel, SoundVolume);
 }
 
+namespace {
 void ResetMusicState() {
   MusicCache.clear();
   CurrentMusicPath.clear();
@@ -81,3 +83,5 @@ void ResetMusicState() {
   SoundVolume = 0.3;
   SavedSoundVolume = 0.3;
 }
+const GameStateReset musicReset(ResetMusicState);
+}  // namespace

@@ -31,5 +31,3 @@ int MusicNameDiffers(const std::string& path);       // 1 when path is not Curre
 // Starts a sound effect on a fresh channel, keeps it in SoundChannel and
 // gives it SoundVolume.
 void PlayEffect(const Sound& sound);
-// Music state back to program start (an empty cache, nothing playing).
-void ResetMusicState();

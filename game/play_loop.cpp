@@ -4,6 +4,7 @@
 #include "game/dialog.h"
 #include "game/enemies.h"
 #include "game/function_keys.h"
+#include "game/lang_lines.h"
 #include "game/level_file.h"
 #include "game/level_flow.h"
 #include "game/music.h"
@@ -50,7 +51,7 @@ void SceneAndKeys(int pauseFlips) {
 void DrawPlayScene() {
   DrawBackground();
   DrawStatues();
-  DrawRoomBricks(CurrentRoomX * 32, CurrentRoomY * 24, BrickStyle);
+  DrawRoomBricks(CurrentRoomX * RoomColumns, CurrentRoomY * RoomRows, BrickStyle);
   DrawExitDoor();
   DrawItems();
   DrawTraps();
@@ -64,7 +65,7 @@ void AllGoldFlashStep() {
   if (AllGold != 1 || TutorialMode != 0) return;
   AllGoldTimer += 1;
   // In whatever colour the scene left: the background fill or a statue's glow.
-  if (AllGoldTimer % 2 == 0) FillRectangle(0, StatusBarTop, 768, 600);
+  if (AllGoldTimer % 2 == 0) FillRectangle(0, StatusBarTop, PlayViewWidth, PlayViewHeight);
   if (AllGoldTimer >= AllGoldFlashFrames) {
     AllGold = 0;
     AllGoldTimer = 0;
@@ -74,7 +75,8 @@ void AllGoldFlashStep() {
 
 void PlaybackStep() {
   BlinkCounter = (BlinkCounter + 1) % PlaybackBlinkPeriod;
-  if (BlinkCounter > PlaybackBlinkPeriod / 2 && TutorialMode == 0) DrawFixedText(ToUpperCase(Lang[55]), 3, 3, 0);
+  if (BlinkCounter > PlaybackBlinkPeriod / 2 && TutorialMode == 0)
+    DrawFixedText(ToUpperCase(Lang[LangReplay]), 3, 3, 0);
   SetDrawColour(255, 255, 255);
   AdvancePlayback();
 }

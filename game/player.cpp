@@ -3,6 +3,7 @@
 #include "game/player.h"
 
 #include "game/digging.h"
+#include "game/enemies.h"
 #include "game/jumps.h"
 #include "game/level_file.h"
 #include "game/level_flow.h"
@@ -36,17 +37,12 @@ bool DirectionHeld() {
   return Controls == ControlsJoystick && (PadDirectionX(0) != 0 || PadDirectionY(0) != 0);
 }
 
-// A roller standing as a block gives back the cells it covers.
+// A roller standing as a block gives back the cells it covers. A roller that
+// is not a block holds no cells: what it kept from an earlier block is stale.
 void RemoveEnemiesForExit() {
   for (const auto& enemy : *EnemyList) {
     CurrentEnemy = enemy;
-    if (enemy->Kind == EnemyRoller) {
-      const int cx = enemy->x / 24, cy = enemy->y / 24;
-      LevelMap.Set(cx, cy, enemy->Block1);
-      LevelMap.Set(cx + 1, cy, enemy->Block2);
-      LevelMap.Set(cx, cy + 1, enemy->Block3);
-      LevelMap.Set(cx + 1, cy + 1, enemy->Block4);
-    }
+    if (RollerBlockInPlace(*enemy)) GiveBackRollerCells(*enemy);
     enemy->Remove();
   }
 }

@@ -3,6 +3,7 @@
 #include "game/player_input.h"
 
 #include "game/digging.h"
+#include "game/game_reset.h"
 #include "game/jumps.h"
 #include "game/level_file.h"
 #include "game/level_flow.h"
@@ -42,12 +43,26 @@ int ActionPressed = 0;
 int ContactOffsetX = 0;
 
 namespace {
+void ResetPlayerInputState() {
+  for (int* probe : {&TileLeftTop, &TileRightTop, &TileLeftMiddle, &TileRightMiddle, &TileLeftBottom,
+                     &TileRightBottom, &TileLeftBelow, &TileRightBelow, &TileInLeftTop, &TileInRightTop,
+                     &TileInLeftFeet, &TileInRightFeet, &TileInLeftAbove, &TileInRightAbove, &TileOutLeftAbove,
+                     &TileOutRightAbove, &TileMidAbove, &TileMidTop, &TileMidBottom, &TileMidFeet, &TileMidBelow})
+    *probe = 0;
+  ActionPressed = ContactOffsetX = 0;
+}
+const GameStateReset playerInputReset(ResetPlayerInputState);
+}  // namespace
+
+namespace {
 
 constexpr int FallMinX = 4;            // a walk starts a fall only between these X
 constexpr int FallMaxX = 766;
 
-// The tile under a point of the shown room; outside the level it reads 0.
-int TileAt(int px, int py) { return LevelMap(CurrentRoomX * 32 + px / CellPixels, CurrentRoomY * 24 + py / CellPixels); }
+// The tile under a point of the shown room; outside the level it reads empty.
+int TileAt(int px, int py) {
+  return LevelMap(CurrentRoomX * RoomColumns + px / CellPixels, CurrentRoomY * RoomRows + py / CellPixels);
+}
 
 void Record(int code) {
   if (PlaybackMode != 0) return;
@@ -64,18 +79,18 @@ void StandFacingLastDirection() {
   Player->Frame = PoseFrame(Player->LastDirection);
 }
 
-bool AllZero(std::initializer_list<int> codes) {
+bool AllEmpty(std::initializer_list<int> codes) {
   for (const int c : codes)
-    if (c != 0) return false;
+    if (c != TileEmpty) return false;
   return true;
 }
 
 // The common part of a walk: step-off traps, leaving a ladder, the step
 // itself when the leading edge is free, and the fall over nothing.
 void Walk(int facing, int leadTop, int leadMiddle, int leadBottom) {
-  if (IsSolid(TileInLeftFeet) && IsSolid(TileInRightFeet)) TriggerStepOffTraps();
-  if (AllZero({TileLeftTop, TileLeftBottom, TileRightTop, TileRightBottom})) Player->Action = ActionFree;
-  if (!IsBlocking(leadTop) && !IsBlocking(leadMiddle) && !IsBlocking(leadBottom)) {
+  if (IsSolidTile(TileInLeftFeet) && IsSolidTile(TileInRightFeet)) TriggerStepOffTraps();
+  if (AllEmpty({TileLeftTop, TileLeftBottom, TileRightTop, TileRightBottom})) Player->Action = ActionFree;
+  if (!IsBlockingTile(leadTop) && !IsBlockingTile(leadMiddle) && !IsBlockingTile(leadBottom)) {
     const int sign = facing == FacingLeft ? -1 : 1;
     ContactOffsetX = sign * 12;
     Player->X += sign * Player->XS;
@@ -84,7 +99,7 @@ void Walk(int facing, int leadTop, int leadMiddle, int leadBottom) {
     Player->FrameRate += 1;
     Player->Frame = PoseFrame(facing);
   }
-  if (AllZero({TileMidFeet, TileInLeftTop, TileInRightTop, TileInLeftFeet, TileInRightFeet}) &&
+  if (AllEmpty({TileMidFeet, TileInLeftTop, TileInRightTop, TileInLeftFeet, TileInRightFeet}) &&
       Player->Action == ActionFree && Player->X >= FallMinX && Player->X <= FallMaxX)
     Player->Action = ActionFall;
 }
@@ -124,10 +139,6 @@ void ActionStep(int d) {
 }
 
 }  // namespace
-
-bool IsSolid(int code) { return code == 1 || code == 2; }
-bool IsBlocking(int code) { return code == 1 || code == 2 || code == 88; }
-bool IsLadderLeft(int code) { return code == 3 || code == 4; }
 
 void ComputeTileProbes() {
   const int x = Player->X, y = Player->Y;
@@ -178,41 +189,40 @@ void WalkLeft() { Walk(FacingLeft, TileLeftTop, TileLeftMiddle, TileLeftBottom);
 void WalkRight() { Walk(FacingRight, TileRightTop, TileRightMiddle, TileRightBottom); }
 
 void GoUp() {
-  if (IsSolid(TileMidAbove)) {
+  if (IsSolidTile(TileMidAbove)) {
     StandFacingLastDirection();
     Player->Y = (Player->Y + 3) / CellPixels * CellPixels;
-  } else if (IsLadderLeft(TileMidAbove) || IsLadderLeft(TileMidBottom) || IsLadderLeft(TileLeftTop) ||
-             IsLadderLeft(TileLeftBottom) || IsLadderLeft(TileLeftMiddle)) {
-    ClimbStep(Player->X / CellPixels * CellPixels + (IsLadderLeft(TileLeftBottom) ? 0 : CellPixels), -Player->YS);
+  } else if (IsLadderLeftTile(TileMidAbove) || IsLadderLeftTile(TileMidBottom) || IsLadderLeftTile(TileLeftTop) ||
+             IsLadderLeftTile(TileLeftBottom) || IsLadderLeftTile(TileLeftMiddle)) {
+    ClimbStep(Player->X / CellPixels * CellPixels + (IsLadderLeftTile(TileLeftBottom) ? 0 : CellPixels), -Player->YS);
   }
   // Past the ladder's top (or beside a ladder that reaches only the head)
   // the player is set down on the cell boundary.
-  if (AllZero({TileLeftTop, TileLeftBottom, TileLeftMiddle, TileRightBottom, TileRightTop})) {
+  if (AllEmpty({TileLeftTop, TileLeftBottom, TileLeftMiddle, TileRightBottom, TileRightTop})) {
     StandFacingLastDirection();
     Player->Y = (Player->Y + 3) / CellPixels * CellPixels;
   }
 }
 
 void GoDown() {
-  if (IsSolid(TileMidBelow)) Player->Y = Player->Y / CellPixels * CellPixels;
-  if (TileLeftTop == 0 && AllZero({TileLeftBottom, TileLeftMiddle, TileRightBottom, TileRightTop, TileInLeftFeet,
-                                   TileInRightFeet, TileMidFeet})) {
+  if (IsSolidTile(TileMidBelow)) Player->Y = Player->Y / CellPixels * CellPixels;
+  if (AllEmpty({TileLeftTop, TileLeftBottom, TileLeftMiddle, TileRightBottom, TileRightTop, TileInLeftFeet,
+                TileInRightFeet, TileMidFeet})) {
     Player->Action = ActionFall;
     Player->Direction = Player->LastDirection;
     Player->Frame = PoseFrame(Player->LastDirection);
   }
-  if (IsBlocking(TileMidBelow)) return StandFacingLastDirection();
-  const auto anyLadder = [](int code) { return IsLadderLeft(code) || code == 99; };
-  if (anyLadder(TileMidTop) || anyLadder(TileMidBelow) || IsLadderLeft(TileLeftTop) ||
-      IsLadderLeft(TileLeftBottom) || IsLadderLeft(TileLeftMiddle)) {
-    ClimbStep(Player->X / CellPixels * CellPixels + (anyLadder(TileLeftBelow) ? 0 : CellPixels), Player->YS);
+  if (IsBlockingTile(TileMidBelow)) return StandFacingLastDirection();
+  if (IsLadderTile(TileMidTop) || IsLadderTile(TileMidBelow) || IsLadderLeftTile(TileLeftTop) ||
+      IsLadderLeftTile(TileLeftBottom) || IsLadderLeftTile(TileLeftMiddle)) {
+    ClimbStep(Player->X / CellPixels * CellPixels + (IsLadderTile(TileLeftBelow) ? 0 : CellPixels), Player->YS);
   }
 }
 
 void StartJump(int direction) {
-  if (IsSolid(TileInLeftAbove) || IsSolid(TileInRightAbove)) return;
+  if (IsSolidTile(TileInLeftAbove) || IsSolidTile(TileInRightAbove)) return;
   PlayEffect(JumpSound);
-  JumpDirection = 2;
+  JumpDirection = JumpStraightUp;
   Player->Action = ActionJump;
   Player->FrameCounter = 0;
   if (PlaybackMode == 1) {
@@ -241,8 +251,8 @@ void ThrowWeapon() {
   weapon->Direction = Player->LastDirection;
   weapon->roomx = CurrentRoomX;
   weapon->roomy = CurrentRoomY;
-  weapon->x = CurrentRoomX * 768 + Player->X;
-  weapon->y = CurrentRoomY * 576 + Player->Y;
+  weapon->x = CurrentRoomX * RoomPixelWidth + Player->X;
+  weapon->y = CurrentRoomY * RoomPixelHeight + Player->Y;
   if (knife) {
     weapon->MapX = Player->X;
     weapon->MapY = Player->Y;

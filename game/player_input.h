@@ -38,11 +38,6 @@ extern int TileMidBelow;       // (24, 49)
 extern int ActionPressed;     // presses of the action key this frame; 0 in playback
 extern int ContactOffsetX;    // -12 after a step left, +12 after a step right: the traps' contact shift
 
-// Tile code groups the movement tests use.
-bool IsSolid(int code);        // brick or stone
-bool IsBlocking(int code);     // brick, stone or the hidden solid
-bool IsLadderLeft(int code);   // the left half of a ladder, vanishing or not
-
 void HandlePlayerInput();
 
 // The parts of the step, in the order it runs them.

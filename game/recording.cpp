@@ -1,6 +1,7 @@
 // The input recording, its playback advance and the solution files.
 #include "game/recording.h"
 
+#include "game/game_reset.h"
 #include "game/level_flow.h"
 #include "game/startup.h"
 #include "game/states.h"
@@ -17,6 +18,14 @@ int RunLength = 0;
 int CurrentInputCode = 0;
 int LastInputCode = 0;
 int LastLoadedPair = 0;
+
+namespace {
+void ResetRecordingState() {
+  Recording = {};
+  RecordIndex = RunLength = CurrentInputCode = LastInputCode = LastLoadedPair = 0;
+}
+const GameStateReset recordingReset(ResetRecordingState);
+}  // namespace
 
 namespace {
 

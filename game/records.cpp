@@ -1,6 +1,8 @@
 // The record lists, the base's list operations and the record globals.
 #include "game/records.h"
 
+#include "game/game_reset.h"
+
 std::shared_ptr<RecordList<bbPlayers>> PlayerList = std::make_shared<RecordList<bbPlayers>>();
 std::shared_ptr<RecordList<bbItems>> ItemList = std::make_shared<RecordList<bbItems>>();
 std::shared_ptr<RecordList<bbEnemies>> EnemyList = std::make_shared<RecordList<bbEnemies>>();
@@ -190,6 +192,15 @@ void CreateSingleRecords() {
   ExitDoor = bbExitDoors::New();
   Game = bbGames::New();
 }
+
+namespace {
+// Before start-up every list is empty and the single records do not exist yet.
+void ResetRecords() {
+  CreateRecordLists();
+  ListBaseInitDone = 0;
+}
+const GameStateReset recordsReset(ResetRecords);
+}  // namespace
 
 // The platform is set up by the program before the game's first line, and no
 // type registry exists here: only the guard remains.

@@ -6,6 +6,7 @@
 #include "game/text.h"
 
 #include <string>
+#include <vector>
 
 Image FontImage, FlagsImage, BackImage, OptAlphaImage, OptAlpha2Image, ItemsImage, BigLogoImage;
 Image Options1Image, Options2Image, ScoreBarImage, F1Image, F1EditImage, EditorImage, Editor2Image;
@@ -116,21 +117,53 @@ void LoadProgressBarStep(int k) {
     if (entry.barStep == k) Load(entry);
 }
 
+namespace {
+
+// Every handle of this file, for releasing them and for putting a loaded set back.
+std::vector<Image*> ImageHandles() {
+  std::vector<Image*> handles = {&FontImage, &FlagsImage, &BackImage, &OptAlphaImage,
+                                 &OptAlpha2Image, &ItemsImage, &BigLogoImage};
+  for (const PictureLoad& entry : BarImages) handles.push_back(entry.image);
+  return handles;
+}
+
+std::vector<Sound*> SoundHandles() {
+  std::vector<Sound*> handles = {&GoldSound};
+  for (const SoundLoad& entry : BarSounds) handles.push_back(entry.sound);
+  return handles;
+}
+
+// What LoadAllResources loaded, with the language picture folder it loaded from.
+struct LoadedSet {
+  std::string langImageDir;
+  std::vector<Image> images;
+  std::vector<Sound> sounds;
+};
+
+}  // namespace
+
 void ReleaseResources() {
-  for (Image* image : {&FontImage, &FlagsImage, &BackImage, &OptAlphaImage, &OptAlpha2Image,
-                       &ItemsImage, &BigLogoImage})
-    image->reset();
-  for (const PictureLoad& entry : BarImages) entry.image->reset();
-  GoldSound.reset();
-  for (const SoundLoad& entry : BarSounds) entry.sound->reset();
+  for (Image* image : ImageHandles()) image->reset();
+  for (Sound* sound : SoundHandles()) sound->reset();
 }
 
 void LoadAllResources() {
-  LoadFontImage();
-  MeasureGlyphWidths();
-  LoadFlagsImage();
-  LoadMenuImages();
-  LoadLogoResources();
-  for (int k = 0; k < ProgressBarSteps; ++k) LoadProgressBarStep(k);
+  static LoadedSet loaded;
+  const std::vector<Image*> images = ImageHandles();
+  const std::vector<Sound*> sounds = SoundHandles();
+  if (loaded.images.empty() || loaded.langImageDir != LangImageDir) {
+    LoadFontImage();
+    LoadFlagsImage();
+    LoadMenuImages();
+    LoadLogoResources();
+    for (int k = 0; k < ProgressBarSteps; ++k) LoadProgressBarStep(k);
+    loaded = LoadedSet{LangImageDir, {}, {}};
+    for (Image* image : images) loaded.images.push_back(*image);
+    for (Sound* sound : sounds) loaded.sounds.push_back(*sound);
+  } else {
+    for (std::size_t i = 0; i < images.size(); ++i) *images[i] = loaded.images[i];
+    for (std::size_t i = 0; i < sounds.size(); ++i) *sounds[i] = loaded.sounds[i];
+  }
   SetImageAnchor(PlayerImage, 0, 24);
+  MeasureGlyphWidths();
 }

@@ -1,5 +1,7 @@
 // Every built-in picture and sound the game uses, loaded once at start-up and
 // never released. Language pictures come from LangImageDir (settings.h).
+// The handles are resources, not game state: ResetGameState leaves them as
+// they are (a test or tool that needs them loaded calls LoadAllResources).
 #pragma once
 #include "platform/platform.h"
 
@@ -9,6 +11,7 @@ extern Image BackImage;       // room backgrounds
 extern Image OptAlphaImage;   // fixed font, orange capitals
 extern Image OptAlpha2Image;  // fixed font, light-blue capitals
 extern Image ItemsImage;
+constexpr int PointerFrame = 62;   // the mouse pointer of the menus, a frame of ItemsImage
 extern Image BigLogoImage;
 extern Image Options1Image;   // language pictures
 extern Image Options2Image;
@@ -70,5 +73,7 @@ void LoadProgressBarStep(int k);
 void ReleaseResources();
 // Everything start-up loads (glyph widths measured, the player's anchor
 // set), without its screens: for tools, tests and benchmarks that play
-// without running the start-up sequence.
+// without running the start-up sequence. The pictures and sounds are decoded
+// by the first call only (again when the language's picture folder changed);
+// later calls put the same handles back, so a test program loads them once.
 void LoadAllResources();

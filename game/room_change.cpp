@@ -12,20 +12,21 @@
 
 namespace {
 
-constexpr int Rooms = 6;
 constexpr int EnterFromRight = 760;    // X after leaving to the left
 constexpr int EnterFromLeft = 4;       // X after leaving to the right
 constexpr int EnterFromBelow = 571;    // Y after leaving upwards
 constexpr int EnterFromAbove = 4;      // Y after leaving downwards
 
-bool RoomExists(int x, int y) { return x >= 0 && x < Rooms && y >= 0 && y < Rooms && RoomUsed[x][y] != 0; }
+bool RoomExists(int x, int y) {
+  return x >= 0 && x < RoomsAcross && y >= 0 && y < RoomsAcross && RoomUsed[x][y] != 0;
+}
 
 // The neighbour one step along when it exists, else the first existing room
 // from the far end of the row or column.
 template <typename Exists>
 int NextRoom(int current, int step, Exists exists) {
   if (exists(current + step)) return current + step;
-  for (int k = step < 0 ? Rooms - 1 : 0; k >= 0 && k < Rooms; k += step)
+  for (int k = step < 0 ? RoomsAcross - 1 : 0; k >= 0 && k < RoomsAcross; k += step)
     if (exists(k)) return k;
   return current;
 }

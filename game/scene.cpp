@@ -1,6 +1,7 @@
 // Drawing the room shown: background, statues, tiles, exit door, items.
 #include "game/scene.h"
 
+#include "game/game_reset.h"
 #include "game/level_file.h"
 #include "game/records.h"
 #include "game/resources.h"
@@ -36,19 +37,20 @@ bool InShownRoom(int roomX, int roomY) { return roomX == CurrentRoomX && roomY =
 
 int LadderFrame(int style) { return 3 * style + 2; }
 
-// The ladder halves that a roller turned block hides under cells holding 88;
-// the left column first, ladders before vanishing ladders.
+// The ladder halves that a roller turned block hides under hidden solid
+// cells; the left column first, ladders before vanishing ladders.
 void DrawRollerBlockLadders(const bbEnemies& roller, int style) {
-  const int lx = roller.x - roller.RoomX * 768;
-  const int ly = roller.y - roller.RoomY * 576;
+  const int lx = roller.x - roller.RoomX * RoomPixelWidth;
+  const int ly = roller.y - roller.RoomY * RoomPixelHeight;
   struct Part { int code, x, y; };
   const Part parts[] = {{roller.Block1, lx, ly}, {roller.Block3, lx, ly + CellPixels},
                         {roller.Block2, lx + CellPixels, ly}, {roller.Block4, lx + CellPixels, ly + CellPixels}};
   for (int column = 0; column < 2; ++column)
-    for (int code : {3, 4})
+    for (int code : {TileLadder, TileVanishingLadder})
       for (int row = 0; row < 2; ++row) {
         const Part& p = parts[column * 2 + row];
-        if (p.code == code) DrawInWhite(BricksImage, p.x, p.y, code == 3 ? LadderFrame(style) : VanishingLadderFrame);
+        if (p.code == code)
+          DrawInWhite(BricksImage, p.x, p.y, code == TileLadder ? LadderFrame(style) : VanishingLadderFrame);
       }
 }
 
@@ -58,7 +60,7 @@ void DrawBackground() {
   Bounce(BackRed, BackRedStep);
   Bounce(BackGreen, BackGreenStep);
   SetDrawColour(BackRed, BackGreen, 100);
-  FillRectangle(0, 0, 800, 600);   // glows through the openings of the wall
+  FillRectangle(0, 0, ScreenPixelWidth, ScreenPixelHeight);   // glows through the openings of the wall
   TileInWhite(BackImage, 0, 0, BackStyle);
 }
 
@@ -80,8 +82,9 @@ void DrawRoomBricks(int firstColumn, int firstRow, int style) {
   for (const auto& trap : *TrapList) {
     CurrentTrap = trap;
     if (trap->Kind != TrapStoneBlock || !InShownRoom(trap->Roomx, trap->Roomy)) continue;
-    if (trap->Block2 == 3) DrawInWhite(BricksImage, (trap->X + 1) * CellPixels, trap->Y * CellPixels, LadderFrame(style));
-    if (trap->Block4 == 3) DrawInWhite(BricksImage, (trap->X + 1) * CellPixels, (trap->Y + 1) * CellPixels, LadderFrame(style));
+    const int x = (trap->X + 1) * CellPixels;
+    if (trap->Block2 == TileLadder) DrawInWhite(BricksImage, x, trap->Y * CellPixels, LadderFrame(style));
+    if (trap->Block4 == TileLadder) DrawInWhite(BricksImage, x, (trap->Y + 1) * CellPixels, LadderFrame(style));
   }
 
   for (const auto& enemy : *EnemyList) {
@@ -96,11 +99,14 @@ void DrawRoomBricks(int firstColumn, int firstRow, int style) {
     }
   }
 
-  for (int r = 0; r < 24; ++r)
-    for (int c = 0; c < 32; ++c) {
+  // Each style has three frames: brick, stone, ladder.
+  for (int r = 0; r < RoomRows; ++r)
+    for (int c = 0; c < RoomColumns; ++c) {
       const int t = LevelMap(firstColumn + c, firstRow + r);
-      if (t >= 1 && t <= 3) DrawInWhite(BricksImage, CellPixels * c, CellPixels * r, 3 * style + t - 1);
-      else if (t == 4) DrawInWhite(BricksImage, CellPixels * c, CellPixels * r, VanishingLadderFrame);
+      if (t >= TileBrick && t <= TileLadder)
+        DrawInWhite(BricksImage, CellPixels * c, CellPixels * r, 3 * style + t - TileBrick);
+      else if (t == TileVanishingLadder)
+        DrawInWhite(BricksImage, CellPixels * c, CellPixels * r, VanishingLadderFrame);
     }
 }
 
@@ -122,9 +128,12 @@ void DrawItems() {
   }
 }
 
+namespace {
 void ResetSceneState() {
   BackRed = BackGreen = 0;
   BackRedStep = BackGreenStep = 5;
   StatueGlow = StatueGlowStep = 3;
   ItemAnimTick = ItemAnimFrame = 0;
 }
+const GameStateReset sceneReset(ResetSceneState);
+}  // namespace

@@ -27,6 +27,3 @@ void DrawStatues();      // leaves the glow colour when it drew a statue
 void DrawRoomBricks(int firstColumn, int firstRow, int style);
 void DrawExitDoor();     // only when placed in the room shown
 void DrawItems();
-
-// The scene's colours and animation back to program start.
-void ResetSceneState();

@@ -4,6 +4,7 @@
 #include "game/selection.h"
 
 #include "game/dialog.h"
+#include "game/lang_lines.h"
 #include "game/level_flow.h"
 #include "game/records.h"
 #include "game/resources.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr int ButtonSize = 75;
 constexpr int GridLeft = 10;
 constexpr int GridTop = 40;
-constexpr int PointerFrame = 62;
 constexpr int FrameHighlight = 0, FrameButton = 1, FrameCompleted = 2;
 
 int WindowX(int x) { return std::clamp(x, 0, CanvasWidth - 1); }
@@ -92,7 +92,7 @@ void LevelSelectScreen() {
     } else {
       AnyChoicePress();   // presses past the last button are dropped
     }
-    DrawFixedTextCentred(ToUpperCase(Lang[132]), 384, 580, 1);
+    DrawFixedTextCentred(ToUpperCase(Lang[LangChooseHint]), 384, 580, 1);
     EscCancels();
     DrawInWhite(ItemsImage, PointerInWindowX(), py, PointerFrame);
     PresentScreen(-1);
@@ -129,8 +129,8 @@ void TutorialSelectScreen() {
     } else {
       AnyChoicePress();
     }
-    DrawFixedTextCentred(ToUpperCase(Lang[131]), 384, 155, 0);
-    DrawFixedTextCentred(ToUpperCase(Lang[132]), 384, 580, 1);
+    DrawFixedTextCentred(ToUpperCase(Lang[LangChooseLesson]), 384, 155, 0);
+    DrawFixedTextCentred(ToUpperCase(Lang[LangChooseHint]), 384, 580, 1);
     EscCancels();
     DrawInWhite(ItemsImage, PointerInWindowX(), py, PointerFrame);
     PresentScreen(-1);

@@ -1,6 +1,9 @@
 // "Prefs.ini", "Country.ini", the language screen, "Lang.txt" and "Played.Bin".
 #include "game/settings.h"
 
+#include "game/game_reset.h"
+#include "game/lang_lines.h"
+#include "game/level_flow.h"
 #include "game/resources.h"
 #include "game/startup.h"
 #include "game/text.h"
@@ -23,16 +26,18 @@ const char* const CountryFile = "Country.ini";
 const char* const PlayedFile = "Played.Bin";
 constexpr int LanguageCount = 4;
 
-// The first byte of a one-byte settings file, or -1 when the file is
-// missing, cannot be opened for writing too, or is empty.
+// The first byte of a one-byte settings file, or -1 when the file is missing
+// or empty. A file the player made read-only reads like any other.
 int ReadSettingsByte(const char* name) {
-  Stream stream = OpenByteStream(name, 1, 1);
+  Stream stream = OpenForReading(name);
   if (!stream) return -1;
   const int value = BytesLeft(stream) >= 1 ? FetchByte(stream) : -1;
   CloseByteStream(stream);
   return value;
 }
 
+// A failed write is named on standard error by the platform; the game runs
+// on with the value in memory.
 bool WriteSettingsByte(const char* name, int value) {
   Stream stream = CreateForWriting(name);
   if (!stream) return false;
@@ -59,8 +64,11 @@ void OpenDisplayFromPrefs(int opening) {
     OpenScreen(CanvasWidth, CanvasHeight, 0, 60);
 }
 
-// A code that names no language (0, or 5 to 255) lets the screen ask, so a
-// valid code is always written back.
+bool WriteDisplayMode(int mode) { return WriteSettingsByte(PrefsFile, mode); }
+bool WriteCountryCode(int code) { return WriteSettingsByte(CountryFile, code); }
+
+// A code that names no language (0, or 5 to 255) lets the screen ask, and
+// the choice is written back; a file that already holds it is left alone.
 void ChooseLanguage() {
   const int stored = ReadSettingsByte(CountryFile);
   if (stored >= 0) {
@@ -68,17 +76,10 @@ void ChooseLanguage() {
     FlagChoice = CountryCode;
   }
   while (CountryCode == 0) LanguageScreenFrame();
-  WriteSettingsByte(CountryFile, CountryCode);
+  if (stored != CountryCode) WriteSettingsByte(CountryFile, CountryCode);
   ClearScreen();
   PresentScreen(-1);
   ClearScreen();
-}
-
-static void OutlineSquare(int left, int top, int right, int bottom) {
-  DrawSegment(left, top, right, top);
-  DrawSegment(left, top, left, bottom);
-  DrawSegment(right, top, right, bottom);
-  DrawSegment(left, bottom, right, bottom);
 }
 
 // Keys are read in the order Esc, Right, Left, Space or Enter: an arrow and
@@ -87,7 +88,7 @@ static void OutlineSquare(int left, int top, int right, int bottom) {
 void LanguageScreenFrame() {
   ClearScreen();
   if (KeyPresses(VkEscape) > 0) CountryCode = LanguageRoot;
-  OutlineSquare(0, 0, CanvasWidth - 1, CanvasHeight - 1);
+  DrawOutline(0, 0, CanvasWidth - 1, CanvasHeight - 1);
   DrawInWhite(FlagsImage, 300, 275, 0);
   if (KeyPresses(VkRight) > 0) {
     FlagChoice += 1;
@@ -100,7 +101,7 @@ void LanguageScreenFrame() {
   const int space = KeyPresses(VkSpace);
   const int enter = KeyPresses(VkEnter);
   if (space > 0 || enter > 0) CountryCode = FlagChoice;
-  OutlineSquare(252 + 48 * FlagChoice, 275, 300 + 48 * FlagChoice, 323);
+  DrawOutline(252 + 48 * FlagChoice, 275, 300 + 48 * FlagChoice, 323);
   PresentScreen(-1);
   ClearScreen();
 }
@@ -133,11 +134,11 @@ void ReadLanguageFile() {
 }
 
 void CopyLessonTitles() {
-  for (int i = 1; i <= 11; ++i) LessonTitles[i] = Lang[i - 1];
+  for (int i = 1; i <= LastLesson; ++i) LessonTitles[i] = Lang[LangFirstLessonTitle + i - 1];
 }
 
 void CopyToolNames() {
-  for (int i = 1; i <= 30; ++i) ToolNames[i] = Lang[146 + i];
+  for (int i = 1; i < int(ToolNames.size()); ++i) ToolNames[i] = Lang[LangFirstToolName + i - 1];
 }
 
 void SetLangImageDir() { LangImageDir = LanguageImageFolder(CountryCode); }
@@ -164,6 +165,7 @@ bool MarkLevelPlayed(int n) {
   return WritePlayedFile();
 }
 
+namespace {
 void ResetSettingsState() {
   DisplayMode = 0;
   Fullscreen = 0;
@@ -175,3 +177,5 @@ void ResetSettingsState() {
   LangImageDir = "Images/";
   Played.fill(0);
 }
+const GameStateReset settingsReset(ResetSettingsState);
+}  // namespace

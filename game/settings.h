@@ -32,6 +32,10 @@ void OpenDisplayFromPrefs(int opening);
 // Reads "Country.ini", asks on the language screen when it names no
 // language, and writes the choice back.
 void ChooseLanguage();
+// Rewrite "Prefs.ini" or "Country.ini" with one byte; false when the write
+// failed (the old file then stays). The next start reads them.
+bool WriteDisplayMode(int mode);
+bool WriteCountryCode(int code);
 void LanguageScreenFrame();
 // The text folder ("Langs/", "Langs/fr/", ...) and picture folder of a language code.
 std::string LanguageTextFolder(int code);
@@ -45,5 +49,3 @@ void ReadPlayedFile();
 // false when the file could not be written (the old one then stays).
 bool MarkLevelPlayed(int n);
 bool WritePlayedFile();
-// Settings and texts back to program start.
-void ResetSettingsState();

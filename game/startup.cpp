@@ -2,7 +2,11 @@
 // progress bar, the folders and the constant tables.
 #include "game/startup.h"
 
+#include "game/game_reset.h"
+#include "game/help.h"
+#include "game/key_redefinition.h"
 #include "game/music.h"
+#include "game/options.h"
 #include "game/records.h"
 #include "game/resources.h"
 #include "game/settings.h"
@@ -47,6 +51,15 @@ constexpr int LogoLeft = 250;
 constexpr int LogoTop = 150;
 constexpr int LogoStep = 5;
 constexpr int TickerRate = 150;
+
+// The arrays of the options, help and key screens start empty.
+void CreateScreenArrays() {
+  OptionTexts.fill(std::string());
+  HelpLines.fill(std::string());
+  KeyNames.fill(std::string());
+  KeyCodes.fill(0);
+  KeyTable.fill({});
+}
 
 bool EndsInSeparator(const std::string& path) {
   return !path.empty() && (path.back() == '/' || path.back() == '\\');
@@ -141,6 +154,7 @@ void RunStartUp() {
   CreateRecordLists();
   WindowTitle("Quorvex");
   Played.fill(0);
+  CreateScreenArrays();
   Difficulty = DifficultyEasy;
   CreateSingleRecords();
   OpenDisplayFromPrefs(1);
@@ -174,6 +188,7 @@ void RunStartUp() {
   Game->State = GameStateTitle;
 }
 
+namespace {
 void ResetStartUpState() {
   DelayTime = 0;
   MeasuredFps = 0;
@@ -190,6 +205,8 @@ void ResetStartUpState() {
   FileSizes.clear();
   FileTypes.clear();
 }
+const GameStateReset startUpReset(ResetStartUpState);
+}  // namespace
 
 // The whole part of 16.6 - 1000 div fps, which is 16 - 1000 div fps.
 int DelayForMeasuredFps(int fps) { return fps > 60 ? 16 - 1000 / fps : 0; }

@@ -42,5 +42,3 @@ void SetStartAndLevelDir();
 void SetBaseDir();
 void FillConstantTables();
 void CreateFileListArrays();   // FileNames, FileSizes and FileTypes, FileListCapacity entries each
-// Globals of the sequence back to program start (DelayTime, folders, tables).
-void ResetStartUpState();

@@ -2,6 +2,8 @@
 #include "game/states.h"
 
 #include "editor/editor.h"
+#include "game/game_reset.h"
+#include "game/lang_lines.h"
 #include "game/level_flow.h"
 #include "game/music.h"
 #include "game/play_loop.h"
@@ -16,6 +18,16 @@ int InEditor = 0;
 int LevelSource = LevelSourceStandard;
 int Difficulty = 0;
 int Controls = ControlsKeyboard;
+
+namespace {
+void ResetStates() {
+  InEditor = 0;
+  LevelSource = LevelSourceStandard;
+  Difficulty = 0;
+  Controls = ControlsKeyboard;
+}
+const GameStateReset statesReset(ResetStates);
+}  // namespace
 
 void GameMain() {
   InitListBaseFile();
@@ -60,7 +72,7 @@ void GameOverScreen() {
     const int space = KeyPresses(VkSpace);
     if (escape > 0 || space > 0) break;
     ClearScreen();
-    DrawFixedTextCentred(ToUpperCase(Lang[50]), 384, 300, 1);
+    DrawFixedTextCentred(ToUpperCase(Lang[LangGameOver]), 384, 300, 1);
     PresentScreen(-1);
     DrawSideBars();
     WaitMilliseconds(DelayTime);

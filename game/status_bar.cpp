@@ -1,6 +1,7 @@
 // The status bar under the room.
 #include "game/status_bar.h"
 
+#include "game/lang_lines.h"
 #include "game/level_flow.h"
 #include "game/records.h"
 #include "game/resources.h"
@@ -24,15 +25,16 @@ void DrawLessonBar() {
   const int lesson = TutorialLesson >= 0 && TutorialLesson < int(LessonTitles.size()) ? TutorialLesson : 0;
   const std::string& title = LessonTitles[lesson];
   const int w = SystemTextWidth(title);
+  constexpr int top = StatusBarTop, bottom = PlayViewHeight - 1, right = PlayViewWidth - 1;
   SetDrawColour(0, 200, 255);
-  DrawSegment(0, 576, 767, 576);
-  DrawSegment(0, 576, 0, 599);
-  DrawSegment(767, 576, 767, 599);
-  DrawSegment(0, 599, 767, 599);
+  DrawSegment(0, top, right, top);
+  DrawSegment(0, top, 0, bottom);
+  DrawSegment(right, top, right, bottom);
+  DrawSegment(0, bottom, right, bottom);
   SetDrawColour(0, 0, 0);
-  FillRectangle(1, 577, 765, 22);
+  FillRectangle(1, top + 1, right - 2, bottom - top - 1);
   DrawFontText(title, 432 - w / 2, 580);
-  DrawFixedText(ToUpperCase(Lang[61]), 3, 3, 0);
+  DrawFixedText(ToUpperCase(Lang[LangTutorial]), 3, 3, 0);
 }
 
 }  // namespace

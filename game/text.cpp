@@ -1,11 +1,24 @@
 // The bitmap-font text routines and the two small screen routines.
 #include "game/text.h"
 
+#include "game/game_reset.h"
 #include "game/resources.h"
 #include "platform/platform.h"
 
+#include <algorithm>
+#include <iterator>
+
 int GlyphWidths[GlyphCount] = {};
 int BlinkCounter = 0;
+
+namespace {
+// The glyph widths are measured again from the font by whoever loads it.
+void ResetTextState() {
+  std::fill(std::begin(GlyphWidths), std::end(GlyphWidths), 0);
+  BlinkCounter = 0;
+}
+const GameStateReset textReset(ResetTextState);
+}  // namespace
 
 namespace {
 
@@ -99,7 +112,10 @@ void DrawFramedBox(int x, int y, int w, int h) {
   SetDrawColour(0, 0, 0);
   FillRectangle(x - 1, y - 1, w + 2, h + 2);
   SetDrawColour(255, 255, 255);
-  const int left = x - 2, top = y - 2, right = x + w + 2, bottom = y + h + 2;
+  DrawOutline(x - 2, y - 2, x + w + 2, y + h + 2);
+}
+
+void DrawOutline(int left, int top, int right, int bottom) {
   DrawSegment(left, top, right, top);
   DrawSegment(left, top, left, bottom);
   DrawSegment(right, top, right, bottom);

@@ -26,6 +26,9 @@ void DrawFixedText(const std::string& text, int x, int y, int font);
 void DrawFixedTextCentred(const std::string& text, int x, int y, int font);
 // A black box with a white frame around (x, y, w, h); leaves the colour white.
 void DrawFramedBox(int x, int y, int w, int h);
+// Four one-pixel lines in the drawing colour, corners included: top, left,
+// right, bottom.
+void DrawOutline(int left, int top, int right, int bottom);
 // Blackens the screen columns left and right of the clip rectangle, as wide
 // as its left edge; the clip, colour and offset stay as they were.
 void DrawSideBars();

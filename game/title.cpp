@@ -2,6 +2,7 @@
 #include "game/title.h"
 
 #include "game/dialog.h"
+#include "game/game_reset.h"
 #include "game/help.h"
 #include "game/level_flow.h"
 #include "game/music.h"
@@ -17,11 +18,15 @@
 TitleVisit TitleMenu;
 
 namespace {
+void ResetTitleState() { TitleMenu = TitleVisit{}; }
+const GameStateReset titleReset(ResetTitleState);
+}  // namespace
+
+namespace {
 
 constexpr int MenuTop = 327;
 constexpr int ItemHeight = 44;
 constexpr int ItemCount = 6;
-constexpr int PointerFrame = 62;
 // Names and numbers only, so it reads the same in every language.
 const std::string CreditLine = "Quorvex 1.0  -  (c) 2026 Quorvex";
 
@@ -60,7 +65,7 @@ void DrawCreditLine() {
   SetBlendMode(BlendAlpha);
   SetDrawAlpha(0.5);
   SetDrawColour(0, 0, 255);
-  FillRectangle(0, 584, 800, 20);
+  FillRectangle(0, 584, ScreenPixelWidth, 20);
   SetDrawAlpha(1.0);
   SetDrawColour(255, 255, 255);
   DrawFontText(CreditLine, TitleMenu.creditX, 585);
@@ -68,11 +73,7 @@ void DrawCreditLine() {
   if (TitleMenu.creditX < -SystemTextWidth(CreditLine)) TitleMenu.creditX = 801;
 }
 
-void AnimateCursor() {
-  TitleMenu.arrowTick = (TitleMenu.arrowTick + 1) % 6;
-  if (TitleMenu.arrowTick == 0) TitleMenu.arrowFrame = (TitleMenu.arrowFrame + 1) % 10;
-  DrawInWhite(ArrowImage, 235, TitleMenu.cursorY + 5, TitleMenu.arrowFrame);
-}
+void AnimateCursor() { AnimateArrow(235, TitleMenu.cursorY + 5); }
 
 // A new game: the screen goes black and the play view is set; NextLevel
 // shows the level selection (or the lesson selection) next.
@@ -84,10 +85,9 @@ void StartGame() {
   Game->Stage = 0;
   Game->State = GameStateStartLevel;
   SetDrawColour(0, 0, 0);
-  FillRectangle(0, 0, 800, 600);
+  FillRectangle(0, 0, ScreenPixelWidth, ScreenPixelHeight);
   SetDrawColour(255, 255, 255);
-  SetClipRect(PlayViewLeft, 0, PlayViewWidth, ScreenPixelHeight);
-  SetDrawOffset(PlayViewLeft, 0);
+  SetPlayView();
   if (MusicChannel) HaltChannel(MusicChannel);
   AllGold = 0;
   EndFrame();
@@ -142,6 +142,12 @@ void EnterTitle() {
 }
 
 }  // namespace
+
+void AnimateArrow(int x, int y) {
+  TitleMenu.arrowTick = (TitleMenu.arrowTick + 1) % 6;
+  if (TitleMenu.arrowTick == 0) TitleMenu.arrowFrame = (TitleMenu.arrowFrame + 1) % 10;
+  DrawInWhite(ArrowImage, x, y, TitleMenu.arrowFrame);
+}
 
 void TitleFrame() {
   const int py = PointerY();

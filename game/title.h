@@ -21,5 +21,8 @@ extern TitleVisit TitleMenu;
 // Runs for Game.State 31 until an item sets 27 (a game or the tutorial) or
 // 32 (the editor); quitting ends the program in the quit dialog.
 void TitleScreen();
+// The menu's arrow, one animation step a call, at (x, y); the options screen
+// draws it too.
+void AnimateArrow(int x, int y);
 // One frame of the menu, from drawing the picture to the flip.
 void TitleFrame();

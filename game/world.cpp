@@ -51,7 +51,7 @@ void TakeGold(bbItems& item) {
 
 // The tool or weapon goes into the empty hand; the pose follows the tool.
 void TakeTool(bbItems& item) {
-  Player->State = item.frame / 8 + 1;
+  Player->State = ToolOfItem(item.frame / ItemFramesPerKind);
   Player->Frame = (Player->State * 3 + Player->Direction) * 4;
   PlayEffect(ItemSound);
   item.Remove();

@@ -35,3 +35,10 @@ void InputResetAll();                   // forget everything (a fresh headless r
 // ---- implemented by the core (platform/canvas.cpp)
 void CanvasReset();        // drawing state afresh and the canvas black
 const std::uint32_t* CanvasPixels();
+
+// ---- implemented by the core (platform/files.cpp), for the headless backend's tests
+// A disk that fails on purpose: the nth store from now (1 = the next one)
+// writes nothing and fails as a full disk would; the next close of a disk
+// file fails when `on`. Each fault happens once; 0 and false take it back.
+void FilesFailStore(int nth);
+void FilesFailClose(bool on);

@@ -250,12 +250,29 @@ void DrawOpaqueRuns(const ImageData& image, int frame, const Box& box, std::int6
 void DrawBlendedFrame(const ImageData& image, int frame, const Box& box, std::int64_t sx, std::int64_t sy,
                       const int* weights) {
   bool white = TintIsWhite();
+  // Untinted at full strength, an opaque pixel is copied as it is: runs of
+  // them (most of a background picture) go out in one copy.
+  const bool copiesOpaque = white && weights[255] == 255;
   std::size_t width = static_cast<std::size_t>(image.frameWidth);
+  const int count = box.x1 - box.x0;
   for (int y = box.y0; y < box.y1; ++y) {
     const std::uint32_t* src =
         image.FramePixels(frame) + static_cast<std::size_t>(y - sy) * width + (box.x0 - sx);
     std::uint32_t* dst = CanvasRow(y) + box.x0;
-    for (int i = 0; i < box.x1 - box.x0; ++i) {
+    for (int i = 0; i < count; ++i) {
+      if (copiesOpaque && src[i] >= OpaqueBlack) {
+        int end = i + 1;
+        // Eight at a time while all eight are opaque (their AND keeps alpha 255).
+        for (; end + 8 <= count; end += 8) {
+          std::uint32_t all = ~0u;
+          for (int k = 0; k < 8; ++k) all &= src[end + k];
+          if (all < OpaqueBlack) break;
+        }
+        while (end < count && src[end] >= OpaqueBlack) ++end;
+        std::memcpy(dst + i, src + i, sizeof(std::uint32_t) * static_cast<std::size_t>(end - i));
+        i = end - 1;
+        continue;
+      }
       std::uint32_t pixel = src[i];
       int ea = weights[pixel >> 24];
       if (ea == 0) continue;

@@ -25,7 +25,8 @@ struct StreamData {
   bool writable = false;
   bool lastWasWrite = false;   // a read after a write (or the reverse) must seek first
   bool written = false;        // something was stored (a flush and a sync are due at the close)
-  bool failed = false;         // a write, flush or close went wrong
+  bool failed = false;         // a write, flush, close or rename went wrong
+  int error = 0;               // the errno of the first of them
   std::string target;          // safe writes: the file replaced at close
   std::string temporary;       // safe writes: where the bytes go until then
 

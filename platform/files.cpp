@@ -16,10 +16,24 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 namespace {
 
 std::string workingFolder;   // "/"-separated, no trailing "/" except the root; empty until first used
+
+// Faults a test asked for (FilesFailStore, FilesFailClose): stores still to
+// go up to the failing one, and whether the next close fails.
+int storesBeforeFault = 0;
+bool closeFault = false;
+
+// True when this store is the one a test made fail; the fault is then spent.
+bool StoreFaultNow() {
+  if (storesBeforeFault == 0) return false;
+  return --storesBeforeFault == 0;
+}
+
+bool CloseFaultNow() { return std::exchange(closeFault, false); }
 
 std::string WithSlashes(std::string path) {
   std::replace(path.begin(), path.end(), '\\', '/');
@@ -93,23 +107,35 @@ int FetchByteOrFail(StreamData& stream) {
   return value;
 }
 
+// A failed write, flush, sync, close or rename; the first reason is kept.
+void NoteFailure(StreamData& stream) {
+  if (!stream.failed) stream.error = errno;
+  stream.failed = true;
+}
+
+// A file the game could not save is named on standard error, and the game
+// runs on with what it holds in memory.
+std::nullptr_t ReportUnwritable(const std::string& name, const std::string& why) {
+  std::fprintf(stderr, "Quorvex: cannot save \"%s\": %s\n", name.c_str(), why.c_str());
+  return nullptr;
+}
+
 void StoreBytes(const Stream& stream, const std::uint8_t* bytes, std::size_t count) {
   if (!stream || !stream->writable || stream->file == nullptr) return;
   SwitchDirection(*stream, true);
   stream->written = true;
-  if (std::fwrite(bytes, 1, count, stream->file) != count) stream->failed = true;
+  if (StoreFaultNow() || std::fwrite(bytes, 1, count, stream->file) != count) NoteFailure(*stream);
 }
 
 // Flushes, syncs and closes; false when any of it failed.
 bool FinishFile(StreamData& stream) {
-  bool ok = !stream.failed;
   if (stream.written) {
-    ok = std::fflush(stream.file) == 0 && ok;
-    ok = fsync(fileno(stream.file)) == 0 && ok;
+    if (std::fflush(stream.file) != 0) NoteFailure(stream);
+    if (fsync(fileno(stream.file)) != 0) NoteFailure(stream);
   }
-  ok = std::fclose(stream.file) == 0 && ok;
+  if (std::fclose(stream.file) != 0 || CloseFaultNow()) NoteFailure(stream);
   stream.file = nullptr;
-  return ok;
+  return !stream.failed;
 }
 
 // The permissions a new file would get, or those of the file it replaces.
@@ -140,6 +166,9 @@ std::vector<std::string> ReadFolder(const std::string& path, bool& opened) {
 }
 
 }  // namespace
+
+void FilesFailStore(int nth) { storesBeforeFault = nth > 0 ? nth : 0; }
+void FilesFailClose(bool on) { closeFault = on; }
 
 StreamData::~StreamData() {
   if (file != nullptr) std::fclose(file);
@@ -236,10 +265,14 @@ Stream OpenForReading(const std::string& name) { return OpenDiskStream(name, fal
 Stream CreateForWriting(const std::string& name) {
   const std::string target = NativePath(name);
   struct stat info {};
-  if (stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return nullptr;
+  if (stat(target.c_str(), &info) == 0) {
+    if (!S_ISREG(info.st_mode)) return ReportUnwritable(name, "it is not a file");
+    // The player made it read-only: it is not replaced behind their back.
+    if (!HasWriteBits(info)) return ReportUnwritable(name, "it is read-only");
+  }
   std::string temporary = target + ".tmp-XXXXXX";
   const int fd = mkstemp(temporary.data());
-  if (fd < 0) return nullptr;
+  if (fd < 0) return ReportUnwritable(name, std::strerror(errno));
   fchmod(fd, ModeForTarget(target));
   std::FILE* file = fdopen(fd, "wb");
   if (file == nullptr) {
@@ -268,8 +301,12 @@ bool CloseByteStream(const Stream& stream) {
   }
   bool ok = FinishFile(*stream);
   if (!stream->temporary.empty()) {
-    ok = ok && std::rename(stream->temporary.c_str(), stream->target.c_str()) == 0;
-    if (!ok) unlink(stream->temporary.c_str());
+    if (ok && std::rename(stream->temporary.c_str(), stream->target.c_str()) != 0) NoteFailure(*stream);
+    ok = ok && !stream->failed;
+    if (!ok) {
+      unlink(stream->temporary.c_str());
+      ReportUnwritable(stream->name, std::strerror(stream->error));
+    }
     stream->temporary.clear();
   }
   stream->readable = stream->writable = false;

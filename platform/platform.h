@@ -200,7 +200,9 @@ Stream OpenByteStream(const std::string& name, int read = 1, int write = 1);   /
 Stream OpenForReading(const std::string& name);
 // Writes go to a temporary file beside the target; CloseByteStream checks
 // every write and the close, then renames it over the target. On any failure
-// the old file stays as it was and CloseByteStream returns false.
+// the old file stays as it was and CloseByteStream returns false. A target
+// without any write permission is never replaced: CreateForWriting gives none.
+// Either failure names the file and the reason on standard error.
 Stream CreateForWriting(const std::string& name);
 bool CloseByteStream(const Stream& stream);
 int FetchByte(const Stream& stream);          // 0..255

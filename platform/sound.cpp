@@ -26,6 +26,30 @@ std::uint64_t LastChannelId = 0;
 // before the decoder gives up.
 constexpr int MaxHolesInARow = 64;
 
+// The sample rates a sound file may have. Outside them the header is damaged
+// or hostile: the converter would read rate / MixRate source frames for every
+// frame it makes, so a claimed 4 GHz stalls the mix for good. Inside them it
+// reads at most five.
+constexpr long LowestSourceRate = 4000;
+constexpr long HighestSourceRate = 192000;
+
+bool IsPlayableRate(long rate) { return rate >= LowestSourceRate && rate <= HighestSourceRate; }
+
+// Every part of a chained stream at one playable rate, with at least one
+// channel. The converter runs at that rate throughout, so a chain that
+// changes rate midway is refused like an unreadable file.
+bool HasOneUsableFormat(OggVorbis_File& file, long& rate) {
+  const long parts = ov_streams(&file);
+  if (parts < 1) return false;
+  for (long part = 0; part < parts; ++part) {
+    const vorbis_info* info = ov_info(&file, static_cast<int>(part));
+    if (!info || info->channels < 1 || !IsPlayableRate(info->rate)) return false;
+    if (part > 0 && info->rate != rate) return false;
+    rate = info->rate;
+  }
+  return true;
+}
+
 // vorbisfile reads a decoder's bytes in memory through these, as it would a file.
 struct MemoryCallbacks {
   template <typename S>
@@ -81,14 +105,15 @@ bool OggDecoder::Open(OggBytes bytes, bool loop) {
   const ov_callbacks callbacks = {MemoryCallbacks::Read<Source>, MemoryCallbacks::Seek<Source>,
                                   nullptr, MemoryCallbacks::Tell<Source>};
   if (ov_open_callbacks(&source_, &file_, nullptr, 0, callbacks) != 0) return false;
+  long rate = 0;
   const vorbis_info* info = ov_info(&file_, -1);
-  if (!info || info->channels < 1 || info->rate < 1) {
+  if (!info || !HasOneUsableFormat(file_, rate)) {
     ov_clear(&file_);
     return false;
   }
   open_ = true;
   channels_ = info->channels;
-  rate_ = info->rate;
+  rate_ = rate;
   RestartConversion(0);
   return true;
 }
@@ -99,10 +124,11 @@ bool OggDecoder::RefillSource() {
     int link = 0;
     const long got = ov_read_float(&file_, &pcm_, 4096, &link);
     if (got > 0) {
+      // The rate was checked for every part at the opening; a block that
+      // claims another ends the stream rather than change the converter's pace.
       const vorbis_info* info = ov_info(&file_, -1);
-      if (!info || info->channels < 1 || info->rate < 1) return false;
+      if (!info || info->channels < 1 || info->rate != rate_) return false;
       channels_ = info->channels;
-      rate_ = info->rate;
       have_ = got;
       next_ = 0;
       framesSinceStart_ += got;
@@ -181,10 +207,9 @@ int OggDecoder::Read(std::int16_t* out, int frames) {
 
 void OggDecoder::SeekToOutputFrame(std::int64_t frame) {
   if (!open_ || frame < 0) return;
-  const vorbis_info* info = ov_info(&file_, 0);
   const ogg_int64_t total = ov_pcm_total(&file_, -1);
-  if (!info || info->rate < 1 || total <= 0) return;
-  const std::int64_t scaled = frame * info->rate;
+  if (total <= 0) return;
+  const std::int64_t scaled = frame * rate_;
   const ogg_int64_t sourceFrame = (scaled / MixRate) % total;
   if (ov_pcm_seek(&file_, sourceFrame) != 0) {
     ended_ = true;

@@ -4,11 +4,13 @@
 
 QV_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# What the build needs: compiler and build tools, the libraries the game
-# links, the test and benchmark frameworks the configuration looks for, and
-# what the asset tools draw text with.
-QV_BUILD_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev libogg-dev libvorbis-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra)
+# What the game's build needs: compiler and build tools and the libraries the
+# game links.
+QV_PLAYER_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev libogg-dev libvorbis-dev)
+# What the rest of the build needs besides: the test and benchmark
+# frameworks, and what the picture generator draws text with.
+QV_BUILD_PACKAGES=("${QV_PLAYER_PACKAGES[@]}" libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libfreetype-dev fonts-dejavu-core fonts-dejavu-extra)
 # What the window tests need besides: a virtual X display, synthetic input,
 # window information and screenshots.
 QV_TEST_PACKAGES=(xvfb xdotool x11-apps x11-utils imagemagick)

@@ -84,7 +84,7 @@ TEST_F(BlockTest, WallsAndHiddenSolidStopThePush) {
     bool moves;
   };
   const std::vector<Case> cases = {{"nothing", "..", true},         {"brick", "#.", false},
-                                   {"stone", "S.", false},          {"hidden solid", "=.", false},
+                                   {"stone", "%.", false},          {"hidden solid", "=.", false},
                                    {"a ladder", "Hh", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

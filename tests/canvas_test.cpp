@@ -319,6 +319,44 @@ TEST_F(CanvasTest, TintAndBlendGiveExactColours) {
   }
 }
 
+// A blended picture row with runs of opaque (R), half (H) and clear (C)
+// pixels, long and short: opaque runs are copied in one piece only when
+// nothing would change them (white tint, full strength), and the pixels
+// around a run still blend or stay.
+TEST_F(CanvasTest, OpaqueRunsInBlendedPicturesMatchThePixelRule) {
+  const std::string row = "RRHCRRRRRRRRRRRHRRRCRRRRRRRR";
+  std::vector<std::uint32_t> pixels;
+  for (char kind : row)
+    pixels.push_back(kind == 'R' ? Argb(255, 200, 10, 10) : kind == 'H' ? Argb(128, 0, 0, 255) : Argb(0, 9, 9, 9));
+  const Image picture = MakeImage(pixels, static_cast<int>(row.size()), 1);
+  const std::uint32_t background = Rgb(100, 150, 200);
+  struct Case {
+    const char* name;
+    double alpha;
+    int grey;                      // the tint, on every channel
+    std::uint32_t opaque, half;    // what R and H give over the background
+  };
+  for (const Case& c : std::vector<Case>{
+           {"untinted at full strength", 1.0, 255, Rgb(200, 10, 10), Rgb(50, 75, 228)},
+           {"at half strength nothing is copied", 0.5, 255, Rgb(150, 80, 105), Rgb(75, 112, 214)},
+           {"a grey tint is no copy either", 1.0, 128, Rgb(100, 5, 5), Rgb(50, 75, 164)},
+       }) {
+    SCOPED_TRACE(c.name);
+    CanvasReset();
+    SetDrawColour(100, 150, 200);
+    FillRectangle(0, 0, 40, 2);
+    SetBlendMode(BlendAlpha);
+    SetDrawAlpha(c.alpha);
+    SetDrawColour(c.grey, c.grey, c.grey);
+    DrawFrame(picture, 0, 0, 0);
+    for (std::size_t x = 0; x < row.size(); ++x) {
+      const std::uint32_t expected = row[x] == 'R' ? c.opaque : row[x] == 'H' ? c.half : background;
+      EXPECT_EQ(CanvasAt(static_cast<int>(x), 0), expected) << "x " << x;
+    }
+    EXPECT_EQ(CanvasAt(static_cast<int>(row.size()), 0), background);
+  }
+}
+
 // Wide fills are blended several pixels at a time: every channel value under
 // every column position must still follow the rounding rule exactly.
 TEST_F(CanvasTest, WideBlendedFillsFollowTheRoundingRule) {

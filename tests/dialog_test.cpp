@@ -14,9 +14,7 @@ class QuitDialogTest : public PlatformTest {
  protected:
   void SetUp() override {
     PlatformTest::SetUp();
-    CreateRecordLists();
     CreateSingleRecords();
-    DialogAnswer = AnswerNone;
   }
 
   // Opens the dialog with Game.State `state`, gives `input` once the box is
@@ -108,15 +106,15 @@ TEST_F(QuitDialogTest, YesInPlayReturnsToTheTitleAndStopsTheMusic) {
 }
 
 TEST_F(QuitDialogTest, NoInPlaySetsThePlayViewAgain) {
-  SetClipRect(0, 0, 800, 600);
+  SetClipRect(0, 0, ScreenPixelWidth, ScreenPixelHeight);
   SetDrawOffset(0, 0);
   EXPECT_EQ(Ask(GameStatePlaying, [] { headless::Press(78); }), "no");
   EXPECT_EQ(Game->State, GameStatePlaying);
   int x, y, w, h;
   GetClipRect(x, y, w, h);
-  EXPECT_EQ(std::vector<int>({x, y, w, h}), std::vector<int>({16, 0, 768, 600}));
+  EXPECT_EQ(std::vector<int>({x, y, w, h}), std::vector<int>({PlayViewLeft, 0, PlayViewWidth, PlayViewHeight}));
   GetDrawOffset(x, y);
-  EXPECT_EQ(std::vector<int>({x, y}), std::vector<int>({16, 0}));
+  EXPECT_EQ(std::vector<int>({x, y}), std::vector<int>({PlayViewLeft, 0}));
 }
 
 TEST_F(QuitDialogTest, AnAnswerGivenBeforeOpeningShowsNoBox) {

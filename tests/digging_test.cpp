@@ -22,18 +22,18 @@ struct DigCase {
 };
 
 TEST_F(DiggingTest, EachToolOnStoneAndBrick) {
-  const std::string stoneFloor = "SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS";
+  const std::string stoneFloor = "%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%";
   const std::string brickFloor = "################################";
   const std::vector<DigCase> cases = {
-      {"hammer left through a wall column", {"", "", "........SS", "........SS", brickFloor}, 237, FacingLeft,
+      {"hammer left through a wall column", {"", "", "........%%", "........%%", brickFloor}, 237, FacingLeft,
        ToolHammer, 45, {{9, 10}, {9, 11}}, {{8, 10}, {8, 11}}, 213},
-      {"hammer right", {"", "", "............SS", "............SS", brickFloor}, 243, FacingRight, ToolHammer, 45,
+      {"hammer right", {"", "", "............%%", "............%%", brickFloor}, 243, FacingRight, ToolHammer, 45,
        {{12, 10}, {12, 11}}, {{13, 10}, {13, 11}}, 267},
-      {"drill left through two columns", {"", "", "........SS", "........SS", brickFloor}, 237, FacingLeft, ToolDrill,
+      {"drill left through two columns", {"", "", "........%%", "........%%", brickFloor}, 237, FacingLeft, ToolDrill,
        90, {{9, 10}, {9, 11}, {8, 10}, {8, 11}}, {}, 213},
-      {"drill right through two columns", {"", "", "............SSS", "............SSS", brickFloor}, 243,
+      {"drill right through two columns", {"", "", "............%%%", "............%%%", brickFloor}, 243,
        FacingRight, ToolDrill, 90, {{12, 10}, {12, 11}, {13, 10}, {13, 11}}, {{14, 10}}, 267},
-      {"drill with brick behind the first column", {"", "", "............S#", "............S#", brickFloor}, 243,
+      {"drill with brick behind the first column", {"", "", "............%#", "............%#", brickFloor}, 243,
        FacingRight, ToolDrill, 45, {{12, 10}, {12, 11}}, {}, 267},
       {"pick left two deep", {"", "", "", "", stoneFloor, stoneFloor}, 240, FacingLeft, ToolPick, 90,
        {{9, 12}, {10, 12}, {9, 13}, {10, 13}}, {{11, 12}, {8, 12}}, 240},
@@ -46,21 +46,21 @@ TEST_F(DiggingTest, EachToolOnStoneAndBrick) {
       {"scoop right beside an aligned body", {"", "", "", "", stoneFloor, stoneFloor}, 240, FacingRight, ToolScoop, 45,
        {{12, 12}, {13, 12}}, {{10, 12}, {11, 12}, {12, 13}}, 240},
       {"hammer right opens the next room's first column",
-       {"", "", std::string(32, '.') + "SS", std::string(32, '.') + "SS", brickFloor + "##"}, 723, FacingRight,
+       {"", "", std::string(32, '.') + "%%", std::string(32, '.') + "%%", brickFloor + "##"}, 723, FacingRight,
        ToolHammer, 45, {{32, 10}, {32, 11}}, {{33, 10}}, 747},
       {"drill on a brick wall", {"", "", "............##", "............##", brickFloor}, 243, FacingRight,
        ToolDrill, 0, {}, {}, 243},
       {"scoop on a brick floor", {"", "", "", "", brickFloor}, 240, FacingRight, ToolScoop, 0, {}, {}, 240},
       {"hammer on a brick wall", {"", "", "........##", "........##", brickFloor}, 237, FacingLeft, ToolHammer, 0,
        {}, {}, 237},
-      {"hammer facing away from the wall", {"", "", "........SS", "........SS", brickFloor}, 237, FacingRight,
+      {"hammer facing away from the wall", {"", "", "........%%", "........%%", brickFloor}, 237, FacingRight,
        ToolHammer, 0, {}, {{9, 10}}, 237},
       {"pick on a brick floor", {"", "", "", "", brickFloor}, 240, FacingLeft, ToolPick, 0, {}, {}, 240},
-      {"scoop with one stone cell of the pair", {"", "", "", "", "##########SS####"}, 240, FacingLeft, ToolScoop, 0,
+      {"scoop with one stone cell of the pair", {"", "", "", "", "##########%%####"}, 240, FacingLeft, ToolScoop, 0,
        {}, {{10, 12}, {11, 12}}, 240},
       {"pick left at the level's first column", {"", "", "", "", stoneFloor}, 0, FacingLeft, ToolPick, 0, {},
        {{0, 12}, {1, 12}}, 0},
-      {"drill left in the first column finds no second column", {"", "", "S", "S", brickFloor}, 21, FacingLeft,
+      {"drill left in the first column finds no second column", {"", "", "%", "%", brickFloor}, 21, FacingLeft,
        ToolDrill, 45, {{0, 10}, {0, 11}}, {}, -3},
   };
   for (const DigCase& c : cases) {
@@ -79,8 +79,8 @@ TEST_F(DiggingTest, EachToolOnStoneAndBrick) {
       EXPECT_EQ(Player->State, ToolNone) << "the tool is used up";
       EXPECT_EQ(Player->Frame, c.facing * 4);
     }
-    for (const auto& [x, y] : c.opened) EXPECT_EQ(LevelMap(x, y), 0) << x << "," << y;
-    for (const auto& [x, y] : c.kept) EXPECT_EQ(LevelMap(x, y), 2) << x << "," << y;
+    for (const auto& [x, y] : c.opened) EXPECT_EQ(LevelMap(x, y), TileEmpty) << x << "," << y;
+    for (const auto& [x, y] : c.kept) EXPECT_EQ(LevelMap(x, y), TileStone) << x << "," << y;
     EXPECT_EQ(Player->X, c.endX);
     EXPECT_EQ(Player->Y, 240) << "a dig down never drops the player into its hole";
   }
@@ -90,14 +90,14 @@ TEST_F(DiggingTest, EachToolOnStoneAndBrick) {
 // the dig's code are set at the start, and the picture of each stage is the
 // next crumbling frame.
 TEST_F(DiggingTest, StagesOfADrill) {
-  Paint({"", "", "............SS", "............SS", "################################"}, 8);
+  Paint({"", "", "............%%", "............%%", "################################"}, 8);
   PlaceAt(243, 240, FacingRight);
   Player->State = ToolDrill;
   ActionKey();
   EXPECT_EQ(std::vector<int>({Player->Action, Player->State, Player->Frame, DigMode}),
             std::vector<int>({ActionDigSideways, ToolDrillInUse, 88, 2}));
-  EXPECT_EQ(LevelMap(12, 10), 0);
-  EXPECT_EQ(LevelMap(13, 10), 2);
+  EXPECT_EQ(LevelMap(12, 10), TileEmpty);
+  EXPECT_EQ(LevelMap(13, 10), TileStone);
   EXPECT_EQ(LastInputCode, InputDigSideways);
   Frames(43);
   EXPECT_EQ(Player->X, 243);
@@ -105,10 +105,10 @@ TEST_F(DiggingTest, StagesOfADrill) {
   Frames(1);   // frame 45: the step into the opened column
   EXPECT_EQ(Player->X, 267);
   EXPECT_EQ(DigStage, 3);
-  EXPECT_EQ(LevelMap(13, 10), 2);
+  EXPECT_EQ(LevelMap(13, 10), TileStone);
   Frames(1);
-  EXPECT_EQ(LevelMap(13, 10), 0);
-  EXPECT_EQ(LevelMap(13, 11), 0);
+  EXPECT_EQ(LevelMap(13, 10), TileEmpty);
+  EXPECT_EQ(LevelMap(13, 11), TileEmpty);
   EXPECT_EQ(RunLength, 45) << "each of the 46 frames records the dig's code";
 }
 
@@ -125,8 +125,8 @@ TEST_F(DiggingTest, ToolSounds) {
                                          {ToolScoop, &ScoopSound, {1}}}) {
     SCOPED_TRACE(c.tool);
     FreshLevel();
-    Paint({"", "", "............SS", "............SS", "SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS",
-           "SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS"}, 8);
+    Paint({"", "", "............%%", "............%%", "%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%",
+           "%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%"}, 8);
     PlaceAt(243, 240, FacingRight);
     Player->State = c.tool;
     headless::Press(VkSpace);
@@ -136,7 +136,7 @@ TEST_F(DiggingTest, ToolSounds) {
 
 // The crumbling picture over the opened cells, in the level's brick style.
 TEST_F(DiggingTest, PictureOverTheHole) {
-  Paint({"", "", "", "", "SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS"}, 8);
+  Paint({"", "", "", "", "%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%"}, 8);
   PlaceAt(240, 240, FacingRight);
   Player->State = ToolScoop;
   ClearScreen();

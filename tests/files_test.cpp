@@ -184,6 +184,82 @@ TEST_F(FilesTest, FailedOrAbandonedWritesLeaveTheOldFile) {
   EXPECT_FALSE(CreateForWriting("Level")) << "a folder is no file";
 }
 
+// A disk that fills up or fails at the close: the close reports it, the old
+// file stays whole and the temporary one goes.
+TEST_F(FilesTest, AWriteThatFailsLeavesTheOldFileWhole) {
+  struct FaultCase {
+    const char* name;
+    int failingStore;   // 0: none
+    bool failingClose;
+  };
+  for (const FaultCase& c : std::vector<FaultCase>{{"the first store", 1, false},
+                                                   {"a store after others", 3, false},
+                                                   {"the last store", 4, false},
+                                                   {"the close", 0, true}}) {
+    SCOPED_TRACE(c.name);
+    folder.Write("Prefs.ini", "old contents");
+    const Stream stream = CreateForWriting("Prefs.ini");
+    ASSERT_TRUE(stream);
+    if (c.failingStore > 0) headless::FailNthStore(c.failingStore);
+    if (c.failingClose) headless::FailNextClose();
+    StoreByte(stream, 'n');
+    StoreByte(stream, 'e');
+    StoreInt32(stream, 0x21776577);
+    StoreByte(stream, '.');
+    EXPECT_FALSE(CloseByteStream(stream)) << "the failure is reported";
+    EXPECT_EQ(folder.Read("Prefs.ini"), BytesOf("old contents"));
+    EXPECT_EQ(ListFolder("."), std::vector<std::string>{"Prefs.ini"}) << "no temporary file left";
+  }
+
+  // A fault happens once: the next write goes through.
+  const Stream again = CreateForWriting("Prefs.ini");
+  StoreByte(again, '2');
+  EXPECT_TRUE(CloseByteStream(again));
+  EXPECT_EQ(folder.Read("Prefs.ini"), BytesOf("2"));
+}
+
+// A target the player made read-only is never replaced, although the folder
+// would allow a rename over it; every write that fails says which file and
+// why on standard error, once.
+TEST_F(FilesTest, FailedSafeWritesKeepTheOldFileAndSayWhy) {
+  folder.Write("ro.ini", "keep");
+  ASSERT_EQ(chmod(folder.File("ro.ini").c_str(), 0444), 0);
+  MakeFolder("dir");
+  struct Case {
+    const char* name;
+    const char* why;
+  };
+  for (const Case& c : std::vector<Case>{{"ro.ini", "it is read-only"},
+                                         {"dir", "it is not a file"},
+                                         {"no/such/folder/file", "No such file or directory"}}) {
+    SCOPED_TRACE(c.name);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(CreateForWriting(c.name));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              std::string("Quorvex: cannot save \"") + c.name + "\": " + c.why + "\n");
+  }
+  EXPECT_EQ(folder.Read("ro.ini"), BytesOf("keep"));
+  struct stat info {};
+  ASSERT_EQ(stat(folder.File("ro.ini").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0444u);
+
+  // A failure at the close: the target became a folder meanwhile.
+  const Stream stream = CreateForWriting("Level");
+  ASSERT_TRUE(stream);
+  StoreByte(stream, 'x');
+  MakeFolder("Level");
+  folder.Write("Level/inside", "x");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(CloseByteStream(stream));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Quorvex: cannot save \"Level\": Is a directory\n");
+
+  testing::internal::CaptureStderr();
+  const Stream good = CreateForWriting("fine.ini");
+  StoreByte(good, 1);
+  EXPECT_TRUE(CloseByteStream(good));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a write that works says nothing";
+}
+
 TEST_F(FilesTest, NoneStreamsAreHarmless) {
   const Stream none;
   StoreByte(none, 1);

@@ -1,6 +1,7 @@
 // What the tests of start-up, settings, text and music share: the game's
 // globals back to program start, and fixture language files.
 #pragma once
+#include "game/game_reset.h"
 #include "game/music.h"
 #include "game/records.h"
 #include "game/resources.h"
@@ -11,17 +12,12 @@
 
 #include <string>
 
-// Every global of start-up back to where the program starts; the built-in
-// files registered and magenta as the mask colour.
+// Every game global back to where the program starts, with no picture or
+// sound loaded yet (start-up loads them); the single records made, the
+// built-in files registered and magenta as the mask colour.
 inline void FreshGame() {
-  ResetSettingsState();
-  ResetStartUpState();
-  ResetMusicState();
-  CreateRecordLists();
+  ResetGameState();
   CreateSingleRecords();
-  InEditor = 0;
-  LevelSource = LevelSourceStandard;
-  Difficulty = 0;
   ReleaseResources();
   RegisterBuiltInFiles();
   SetTransparentColour(255, 0, 255);

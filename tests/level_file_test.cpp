@@ -1,6 +1,7 @@
 // The level file: what a load puts in place, in play and in the editor, and
 // every bad file refused the way a missing one is, with the running level
 // left as it was.
+#include "game/lang_lines.h"
 #include "game/level_file.h"
 #include "game/level_flow.h"
 #include "game/level_format.h"
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -29,7 +31,7 @@ LevelData OneRoom() {
 // layout is present: 814 bytes.
 LevelData EveryGroup() {
   LevelData level = OneRoom();
-  level.Tile(0, 0, 0, 23) = 1;
+  level.Tile(0, 0, 0, 23) = TileBrick;
   level.enemies = {{5, 3, EnemyWalker, 22, 0, 0}};
   level.traps = {{4, 2, TrapWallBuilder, 23, 6, 0, 0}};
   level.items = {{7, 8, ItemGold, 48, 0, 0}};
@@ -45,14 +47,10 @@ class LevelFileTest : public PlatformTest {
  protected:
   void SetUp() override {
     PlatformTest::SetUp();
-    CreateRecordLists();
     CreateSingleRecords();
     BaseDir = folder.Path() + "/";
-    Lang[58] = "LEVEL LOADED";
-    Lang[59] = "CANNOT OPEN LEVEL";
-    InEditor = 0;
-    LevelSource = LevelSourceStandard;
-    TutorialMode = 0;
+    Lang[LangLevelLoaded] = "LEVEL LOADED";
+    Lang[LangCannotOpenLevel] = "CANNOT OPEN LEVEL";
     Game->State = GameStateStartLevel;
   }
 
@@ -62,19 +60,19 @@ class LevelFileTest : public PlatformTest {
   void LoadKnownLevel() {
     LevelData known = EveryGroup();
     known.rooms.push_back({2, 1});
-    known.Tile(2, 1, 4, 4) = 2;
+    known.Tile(2, 1, 4, 4) = TileStone;
     known.player = {6, 7, 2, 1};
     known.enemies.push_back({1, 1, EnemyHopper, 14, 2, 1});
     Write("Levels/Known", known);
     ASSERT_TRUE(LoadLevel("Known"));
-    LevelMap.Set(196, 146, 5);   // a spare cell, to see that nothing was cleared
+    LevelMap.Set(LevelMapColumns - 1, LevelMapRows - 1, 5);   // a spare cell, to see that nothing was cleared
   }
 
   void ExpectKnownLevelUntouched() {
-    EXPECT_EQ(EditorMessage, Lang[59]);
+    EXPECT_EQ(EditorMessage, Lang[LangCannotOpenLevel]);
     EXPECT_EQ(CurrentLevelName, "");
-    EXPECT_EQ(LevelMap(2 * 32 + 4, 24 + 4), 2);
-    EXPECT_EQ(LevelMap(196, 146), 5);
+    EXPECT_EQ(LevelMap(2 * RoomColumns + 4, RoomRows + 4), TileStone);
+    EXPECT_EQ(LevelMap(LevelMapColumns - 1, LevelMapRows - 1), 5);
     EXPECT_EQ(RoomCount, 2);
     EXPECT_EQ(RoomUsed[2][1], 1);
     EXPECT_EQ(EnemyList->Count(), 2);
@@ -83,7 +81,7 @@ class LevelFileTest : public PlatformTest {
     EXPECT_EQ(ItemList->Count(), 1);
     EXPECT_EQ(StatueList->Count(), 1);
     EXPECT_EQ(CurrentRoomX, 2);
-    EXPECT_EQ(Player->X, 6 * 24);
+    EXPECT_EQ(Player->X, 6 * CellPixels);
     EXPECT_EQ(BackStyle, 5);
   }
 };
@@ -119,8 +117,16 @@ TEST_F(LevelFileTest, WhatALoadPutsInPlace) {
   // Rooms (3, 0) then (0, 0): the first block belongs to (0, 0).
   const auto roomsOutOfOrder = [] {
     Bytes b = {4, 7, 9, 1, 2, 3, 0, 0, 0};
-    b.insert(b.end(), 768, 7);
-    b.insert(b.end(), 768, 9);
+    // g++ 12 in a Release build reports the insert below as reading or
+    // writing past the vector's old end (-Warray-bounds, -Wstringop-overread):
+    // a false positive of its checks on the inlined growth of std::vector,
+    // which copies into the new, larger buffer.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overread"
+    b.insert(b.end(), RoomCells, 7);
+#pragma GCC diagnostic pop
+    b.insert(b.end(), RoomCells, 9);
     const Bytes tail(15, 0);   // no records, player, door, styles, no statues
     b.insert(b.end(), tail.begin(), tail.end());
     return b;
@@ -143,7 +149,7 @@ TEST_F(LevelFileTest, WhatALoadPutsInPlace) {
       {"rooms listed out of order", 0, roomsOutOfOrder,
        [] {
          EXPECT_EQ(LevelMap(0, 0), 7);
-         EXPECT_EQ(LevelMap(3 * 32 + 31, 23), 9);
+         EXPECT_EQ(LevelMap(3 * RoomColumns + 31, 23), 9);
          EXPECT_EQ(RoomCount, 2);
        }},
       {"a room listed twice is one room", 0, roomTwice,
@@ -199,13 +205,13 @@ TEST_F(LevelFileTest, WhatALoadPutsInPlace) {
   };
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.name);
-    LevelMap.Set(196, 146, 5);   // a spare cell is cleared by every load
+    LevelMap.Set(LevelMapColumns - 1, LevelMapRows - 1, 5);   // a spare cell is cleared by every load
     InEditor = c.inEditor;
     folder.Write("Levels/Case", c.file());
     ASSERT_TRUE(LoadLevel("Case"));
-    EXPECT_EQ(EditorMessage, Lang[58]);
+    EXPECT_EQ(EditorMessage, Lang[LangLevelLoaded]);
     EXPECT_EQ(CurrentLevelName, "Case");
-    EXPECT_EQ(LevelMap(196, 146), 0);
+    EXPECT_EQ(LevelMap(LevelMapColumns - 1, LevelMapRows - 1), TileEmpty);
     c.expect();
   }
 }
@@ -216,7 +222,7 @@ TEST_F(LevelFileTest, LoadReplacesThePreviousRecords) {
   ASSERT_TRUE(LoadLevel("Plain"));
   EXPECT_EQ(EnemyList->Count() + TrapList->Count() + ItemList->Count() + StatueList->Count(), 0);
   EXPECT_EQ(RoomUsed[2][1], 0);
-  EXPECT_EQ(LevelMap(2 * 32 + 4, 24 + 4), 0);
+  EXPECT_EQ(LevelMap(2 * RoomColumns + 4, RoomRows + 4), TileEmpty);
 }
 
 TEST_F(LevelFileTest, FolderFollowsWhoLoads) {
@@ -331,7 +337,7 @@ TEST_F(LevelFileTest, UnopenableFilesAreRefused) {
 // put over the rows from row 20 down.
 std::string RoomText(int column, int row, const std::vector<std::string>& extra = {}) {
   std::string text = "room " + std::to_string(column) + " " + std::to_string(row) + "\n";
-  for (int y = 0; y < 24; ++y) {
+  for (int y = 0; y < RoomRows; ++y) {
     std::string line = y == 0 || y == 23 ? std::string(32, '#') : "#" + std::string(30, '.') + "#";
     if (y >= 20 && y - 20 < int(extra.size())) line = extra[y - 20];
     text += line + "\n";
@@ -370,8 +376,9 @@ TEST(LevelText, WhatTheLinesBecome) {
   EXPECT_EQ(std::vector<int>({level->rooms[0].column, level->rooms[1].column}), std::vector<int>({0, 1}));
   std::vector<int> codes;
   for (int x = 0; x < 7; ++x) codes.push_back(level->Tile(0, 0, x, 20));
-  EXPECT_EQ(codes, std::vector<int>({1, 2, 3, 4, 88, 99, 0}));
-  EXPECT_EQ(level->Tile(1, 0, 31, 23), 1);
+  EXPECT_EQ(codes, std::vector<int>({TileBrick, TileStone, TileLadder, TileVanishingLadder, TileHiddenSolid,
+                                     TileLadderRight, TileEmpty}));
+  EXPECT_EQ(level->Tile(1, 0, 31, 23), TileBrick);
   EXPECT_EQ(std::vector<int>({level->brickStyle, level->backStyle}), std::vector<int>({3, 7}));
   EXPECT_EQ(level->exitDoor.frame, 2);   // the gold lines
   EXPECT_EQ(std::vector<int>({level->exitDoor.x, level->exitDoor.roomX}), std::vector<int>({20, 1}));
@@ -422,6 +429,21 @@ TEST(LevelText, MistakesAreRefused) {
   }
 }
 
+// The tile characters name each tile code once, so a room drawn in text
+// reads back as one map whichever entry a reader meets first; any other
+// character, the space included, is no tile.
+TEST(LevelText, EachTileCodeHasOneCharacter) {
+  std::set<char> characters;
+  std::set<int> codes;
+  for (const TileCharacter& tile : TileCharacters) {
+    SCOPED_TRACE(std::string(1, tile.character));
+    EXPECT_TRUE(characters.insert(tile.character).second) << "a character given twice";
+    EXPECT_TRUE(codes.insert(tile.code).second) << "a code given twice";
+    EXPECT_EQ(TileOfCharacter(tile.character), std::optional<int>(tile.code));
+  }
+  for (char other : {' ', 'S', 'x', '\0'}) EXPECT_FALSE(TileOfCharacter(other)) << int(other);
+}
+
 // Every level shipped with the game is its source compiled as it stands,
 // loads, and its door counts exactly its gold.
 TEST(ShippedLevels, MatchTheirSourcesAndCanBeFinished) {
@@ -444,15 +466,19 @@ TEST(ShippedLevels, MatchTheirSourcesAndCanBeFinished) {
   }
 }
 
+// Six rooms each way with five spare columns and three spare rows.
+static_assert(LevelMapColumns == 197 && LevelMapRows == 147);
+
 TEST(LevelMapAccess, OutsideTheMapReadsEmptyAndIgnoresWrites) {
   LevelMap.Clear();
-  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{-1, 0}, {0, -1}, {197, 0}, {0, 147}, {9000, 9000}}) {
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{
+           {-1, 0}, {0, -1}, {LevelMapColumns, 0}, {0, LevelMapRows}, {9000, 9000}}) {
     SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
-    LevelMap.Set(x, y, 2);
-    EXPECT_EQ(LevelMap(x, y), 0);
+    LevelMap.Set(x, y, TileStone);
+    EXPECT_EQ(LevelMap(x, y), TileEmpty);
   }
-  LevelMap.Set(196, 146, 3);
-  EXPECT_EQ(LevelMap(196, 146), 3);
+  LevelMap.Set(LevelMapColumns - 1, LevelMapRows - 1, TileLadder);
+  EXPECT_EQ(LevelMap(LevelMapColumns - 1, LevelMapRows - 1), TileLadder);
   LevelMap.Clear();
 }
 

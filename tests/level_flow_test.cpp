@@ -1,6 +1,7 @@
 // From one level to the next: which level and lesson start, the intro
 // card, the song, the ending, and the way back to the title.
 #include "game/dialog.h"
+#include "game/lang_lines.h"
 #include "game/level_file.h"
 #include "game/level_flow.h"
 #include "game/level_format.h"
@@ -29,21 +30,16 @@ class LevelFlowTest : public PlatformTest {
  protected:
   void SetUp() override {
     PlatformTest::SetUp();
-    CreateRecordLists();
     CreateSingleRecords();
     BaseDir = folder.Path() + "/";
     DelayTime = 0;
-    Lang[42] = "Lesson ";
-    Lang[43] = "Level ";
+    Lang[LangLessonPrefix] = "Lesson ";
+    Lang[LangLevelPrefix] = "Level ";
     for (int n : {1, 2, 3, 5, 70}) WriteLevel("Levels/Level " + std::to_string(n), n);
     for (int n : {1, 5, 11}) WriteLevel("Levels/Tut" + std::to_string(n), 20 + n);
     WriteLevel("PlayerLevels/mine", 99);
     Game->State = GameStateStartLevel;
     Game->Stage = 0;
-    LevelSource = LevelSourceStandard;
-    TutorialMode = TutorialLesson = PlaybackMode = SelectCancelled = LastStage = 0;
-    DialogAnswer = AnswerNone;
-    ResetMusicState();
     // A flow that waits for ever fails the test instead of hanging it.
     headless::SetPresentHook([](int present) {
       if (present > 300) throw headless::StopRun{};
@@ -54,10 +50,10 @@ class LevelFlowTest : public PlatformTest {
   void WriteLevel(const std::string& path, int mark) {
     LevelData level;
     level.rooms = {{0, 0}};
-    level.player = {std::uint8_t(mark % 32), 1, 0, 0};
+    level.player = {std::uint8_t(mark % RoomColumns), 1, 0, 0};
     folder.Write(path, LevelBytes(level));
   }
-  static int LoadedMark() { return Player->X / 24; }
+  static int LoadedMark() { return Player->X / CellPixels; }
 };
 
 struct FlowCase {
@@ -160,7 +156,7 @@ TEST_F(LevelFlowTest, WhichLevelStarts) {
        },
        [] {}, GameStatePlaying,
        [] {
-         EXPECT_EQ(LoadedMark(), 99 % 32);
+         EXPECT_EQ(LoadedMark(), 99 % RoomColumns);
          EXPECT_EQ(SolutionName, "MINE");
          EXPECT_EQ(SongName, "Song1.ogg");
        }},
@@ -172,7 +168,7 @@ TEST_F(LevelFlowTest, WhichLevelStarts) {
        [] {}, GameStatePlaying,
        [] {
          EXPECT_EQ(Game->Stage, 70);
-         EXPECT_EQ(LoadedMark(), 70 % 32);
+         EXPECT_EQ(LoadedMark(), 70 % RoomColumns);
          EXPECT_EQ(SongName, "Song3.ogg");
        }},
       {"a playback restart of level 1 skips the selection",

@@ -3,6 +3,7 @@
 // it, the player in room (0, 0) and the per-level counters at their start.
 // Tests add tiles and records and then run the world, the scene or frames.
 #pragma once
+#include "game/game_reset.h"
 #include "game/level_file.h"
 #include "game/level_flow.h"
 #include "game/music.h"
@@ -24,43 +25,38 @@ class PlayTest : public PlatformTest {
  protected:
   void SetUp() override {
     PlatformTest::SetUp();
-    FreshGame();
-    LoadAllResources();
-    FillConstantTables();
-    OpenScreen(800, 600, 0, 60);
-    SetClipRect(16, 0, 768, 600);
-    SetDrawOffset(16, 0);
-    ResetSceneState();
-    BaseDir = folder.Path() + "/";
-    LevelDir = folder.Path() + "/PlayerLevels/";
-    MakeFolder(LevelDir);
-    DelayTime = 0;
+    RegisterBuiltInFiles();
+    SetTransparentColour(255, 0, 255);
+    OpenScreen(ScreenPixelWidth, ScreenPixelHeight, 0, 60);
+    SetPlayView();
+    MakeFolder(folder.Path() + "/PlayerLevels/");
     FreshLevel();
   }
 
  public:
-  // An empty level of one room, the player standing in it at (240, 240).
-  static void FreshLevel() {
-    CreateRecordLists();
+  // The game as a fresh program has it, with what start-up would have
+  // loaded and set, playing an empty level of one room on the easy setting:
+  // the player stands in it at (240, 240). The level's folders are those of
+  // the test's scratch folder.
+  void FreshLevel() const {
+    ResetGameState();
+    LoadAllResources();
+    FillConstantTables();
+    SetWorkingFolder(folder.Path());
+    BaseDir = folder.Path() + "/";
+    LevelDir = BaseDir + "PlayerLevels/";
+    Difficulty = DifficultyEasy;
     CreateSingleRecords();
-    ResetSceneState();
     ClearScreen();
     SetDrawColour(255, 255, 255);
-    LevelMap.Clear();
-    for (auto& column : RoomUsed) column.fill(0);
     RoomUsed[0][0] = 1;
-    CurrentRoomX = CurrentRoomY = 0;
-    BrickStyle = BackStyle = 0;
-    TutorialMode = TutorialLesson = PlaybackMode = 0;
-    AllGold = AllGoldTimer = MinimapShown = 0;
+    MinimapShown = 0;
     SongName = "Song1.ogg";
     Game->Stage = 1;
     ResetActors();
     Player->X = 240;
     Player->Y = 240;
     Player->XS = Player->YS = 3;
-    Recording = {};
-    LastLoadedPair = 0;
   }
 
   // The level's song in the Music folder and in the cache, as start-up has it.

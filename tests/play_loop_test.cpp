@@ -1,6 +1,7 @@
 // The play frame: the all-gold flash, F8, the playback caption, and a level
 // recorded by hand that replays the same from its solution file.
 #include "game/dialog.h"
+#include "game/lang_lines.h"
 #include "game/level_format.h"
 #include "game/play_loop.h"
 #include "game/status_bar.h"
@@ -22,7 +23,7 @@ class PlayLoopTest : public PlayTest {
   }
   // A floor under the player's feet, so that it stands still without input.
   static void LayFloor() {
-    for (int c = 0; c < 32; ++c) LevelMap.Set(c, 12, 1);
+    for (int c = 0; c < RoomColumns; ++c) LevelMap.Set(c, 12, TileBrick);
   }
 };
 
@@ -32,7 +33,7 @@ bool BarCovered() { return headless::PixelOf(16 + 2, 590) == Rgb(BackRed, BackGr
 TEST_F(PlayLoopTest, AllGoldFlashCoversTheBarEverySecondFrameThenResumesTheSong) {
   CacheSong();
   PlaceDoor(20, 8, 1, DoorClosed);
-  AddItem(ItemGold, Player->X / 24, Player->Y / 24);
+  AddItem(ItemGold, Player->X / CellPixels, Player->Y / CellPixels);
   std::vector<int> covered;
   headless::SetPresentHook([&covered](int present) {
     if (BarCovered()) covered.push_back(present);
@@ -59,7 +60,7 @@ TEST_F(PlayLoopTest, NoFlashInALesson) {
   TutorialMode = 1;
   TutorialLesson = 2;
   PlaceDoor(20, 8, 1, DoorClosed);
-  AddItem(ItemGold, Player->X / 24, Player->Y / 24);
+  AddItem(ItemGold, Player->X / CellPixels, Player->Y / CellPixels);
   for (int frame = 0; frame < 200; ++frame) RunPlayFrame();
   EXPECT_EQ(ExitDoor->State, DoorOpen);
   EXPECT_EQ(AllGold, 1);
@@ -137,7 +138,7 @@ TEST_F(PlayLoopTest, PlayFrameDrawsWithoutTheWorld) {
     SCOPED_TRACE(flag);
     FreshLevel();
     LayFloor();
-    AddItem(ItemGold, Player->X / 24, Player->Y / 24);
+    AddItem(ItemGold, Player->X / CellPixels, Player->Y / CellPixels);
     const int before = headless::PresentCount();
     PlayFrame(flag);
     EXPECT_EQ(headless::PresentCount() - before, presents);
@@ -147,7 +148,7 @@ TEST_F(PlayLoopTest, PlayFrameDrawsWithoutTheWorld) {
 }
 
 TEST_F(PlayLoopTest, PlaybackCaptionBlinks) {
-  Lang[55] = "replay";
+  Lang[LangReplay] = "replay";
   PlaybackMode = 1;
   auto captionShown = [] {
     for (int y = 3; y < 19; ++y)
@@ -247,7 +248,7 @@ TEST_F(PlayLoopTest, RecordedInputReplaysTheSamePositions) {
 TEST_F(PlayLoopTest, ATestLevelIsPlayedToItsExit) {
   LevelData level;
   level.rooms = {{0, 0}};
-  for (int c = 0; c < 32; ++c) level.Tile(0, 0, c, 12) = 1;
+  for (int c = 0; c < RoomColumns; ++c) level.Tile(0, 0, c, 12) = TileBrick;
   level.player = {10, 10, 0, 0};
   level.items = {{14, 10, ItemGold, ItemGold * 8, 0, 0}};
   level.exitDoor = {20, 8, 1, 0, 0};

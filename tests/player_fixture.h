@@ -3,12 +3,14 @@
 #pragma once
 #include "game/digging.h"
 #include "game/jumps.h"
+#include "game/level_format.h"
 #include "game/player.h"
 #include "game/player_input.h"
 #include "game/room_change.h"
 #include "play_fixture.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,32 +18,22 @@ class PlayerTest : public PlayTest {
  protected:
   void SetUp() override {
     PlayTest::SetUp();
-    Controls = ControlsKeyboard;
-    Difficulty = DifficultyEasy;
-    FillConstantTables();
     Player->XS = Player->YS = 3;
     Player->FrameRate = 0;
     Player->LastDirection = FacingRight;
   }
 
   // Cells of room (roomX, roomY) from its row `row` down, one text line a
-  // row: '#' brick, 'S' stone, '=' hidden solid, 'H' ladder, 'V' vanishing
-  // ladder, 'h' the ladder's right half; anything else stays empty.
+  // row in the level text's tile characters ('.' empty, '#' brick, '%'
+  // stone, 'H' ladder, 'V' vanishing ladder, 'h' a ladder's right half, '='
+  // hidden solid); a line may stop short of the room's right edge.
   static void Paint(const std::vector<std::string>& lines, int row = 0, int roomX = 0, int roomY = 0) {
     RoomUsed[roomX][roomY] = 1;
     for (int y = 0; y < int(lines.size()); ++y)
       for (int x = 0; x < int(lines[y].size()); ++x) {
-        int code = 0;
-        switch (lines[y][x]) {
-          case '#': code = 1; break;
-          case 'S': code = 2; break;
-          case '=': code = 88; break;
-          case 'H': code = 3; break;
-          case 'V': code = 4; break;
-          case 'h': code = 99; break;
-          default: break;
-        }
-        LevelMap.Set(roomX * 32 + x, roomY * 24 + row + y, code);
+        const std::optional<int> code = TileOfCharacter(lines[y][x]);
+        if (!code) ADD_FAILURE() << "no tile is drawn '" << lines[y][x] << "'";
+        LevelMap.Set(roomX * RoomColumns + x, roomY * RoomRows + row + y, code.value_or(TileEmpty));
       }
   }
 
@@ -80,32 +72,42 @@ class PlayerTest : public PlayTest {
     return n;
   }
 
-  // The frames (from 1) of the next `frames` in which `sound` started; the
-  // player's other sounds are silenced meanwhile.
-  static std::vector<int> FramesPlaying(Sound* sound, int frames) {
-    Sound* const effects[] = {&JumpSound, &HitFloorSound, &FallSound, &DrillSound, &HammerSound,
-                              &PickSound, &ScoopSound, &KilledSound, &ExitingSound, &CloseCofSound};
+  // The steps (from 1) of the next `steps` in which `sound` started; the
+  // other sounds of `effects` are silenced meanwhile. `step` runs one step.
+  template <typename Step>
+  static std::vector<int> StepsPlaying(Sound* sound, std::initializer_list<Sound*> effects, int steps, Step step) {
     std::vector<Sound> kept;
     for (Sound* effect : effects) {
       kept.push_back(*effect);
       if (effect != sound) *effect = Sound{};
     }
     std::vector<int> played;
-    for (int frame = 1; frame <= frames; ++frame) {
+    for (int n = 1; n <= steps; ++n) {
       SoundChannel = Channel{};
-      Frames(1);
-      if (SoundChannel) played.push_back(frame);
+      step();
+      if (SoundChannel) played.push_back(n);
     }
-    for (std::size_t i = 0; i < kept.size(); ++i) *effects[i] = kept[i];
+    std::size_t i = 0;
+    for (Sound* effect : effects) *effect = kept[i++];
     return played;
   }
 
-  // Pixels that are not black in a rectangle of the room (screen x is 16 more).
+  // The frames (from 1) of the next `frames` in which `sound` started; the
+  // player's other sounds are silenced meanwhile.
+  static std::vector<int> FramesPlaying(Sound* sound, int frames) {
+    return StepsPlaying(sound,
+                        {&JumpSound, &HitFloorSound, &FallSound, &DrillSound, &HammerSound, &PickSound,
+                         &ScoopSound, &KilledSound, &ExitingSound, &CloseCofSound},
+                        frames, [] { Frames(1); });
+  }
+
+  // Pixels that are not black in a rectangle of the room (screen x is
+  // PlayViewLeft more).
   static int DrawnPixels(int x, int y, int w, int h) {
     int drawn = 0;
     for (int py = y; py < y + h; ++py)
       for (int px = x; px < x + w; ++px)
-        if ((headless::PixelOf(16 + px, py) & 0xFFFFFF) != 0) ++drawn;
+        if ((headless::PixelOf(PlayViewLeft + px, py) & 0xFFFFFF) != 0) ++drawn;
     return drawn;
   }
 

@@ -1,5 +1,6 @@
 // Dying, lives and game over; the exit through the open door: the progress
 // file, the next level, the end of the tutorial and a player level's solution.
+#include "game/lang_lines.h"
 #include "game/level_flow.h"
 #include "player_fixture.h"
 
@@ -58,7 +59,7 @@ TEST_F(PlayerLifeTest, DyingEndsInARestartOrGameOver) {
 // After a death the level flow loads the same standard level again.
 TEST_F(PlayerLifeTest, DeathRestartsTheSameLevel) {
   folder.Write("Levels/Level 3", ReadBytes(std::string(QV_SOURCE_DIR) + "/assets/Levels/Level 3"));
-  Lang[43] = "Level ";
+  Lang[LangLevelPrefix] = "Level ";
   Game->Stage = 3;
   Player->Lives = 0;
   Player->Action = ActionDie;
@@ -153,19 +154,21 @@ TEST_F(PlayerLifeTest, ExitCompletesTheLevel) {
 TEST_F(PlayerLifeTest, ExitRemovesEnemiesAndGivesRollerCellsBack) {
   auto roller = bbEnemies::New();
   roller->Kind = EnemyRoller;
-  roller->x = 768 + 240;
+  roller->State = EnemyBlock;
+  roller->HaltingCounter = 1;   // its cells are in place
+  roller->x = RoomPixelWidth + 240;
   roller->y = 96;
-  roller->Block1 = 3;
-  roller->Block2 = 99;
+  roller->Block1 = TileLadder;
+  roller->Block2 = TileLadderRight;
   for (int dx = 0; dx < 2; ++dx)
-    for (int dy = 0; dy < 2; ++dy) LevelMap.Set(42 + dx, 4 + dy, 88);
+    for (int dy = 0; dy < 2; ++dy) LevelMap.Set(42 + dx, 4 + dy, TileHiddenSolid);
   bbEnemies::New()->Kind = EnemyWalker;
   ExitDoor->FrameRate = 29;
   Player->Action = ActionExit;
   Frames(1);
   EXPECT_EQ(EnemyList->Count(), 0);
   EXPECT_EQ(std::vector<int>({LevelMap(42, 4), LevelMap(43, 4), LevelMap(42, 5), LevelMap(43, 5)}),
-            std::vector<int>({3, 99, 0, 0}));
+            std::vector<int>({TileLadder, TileLadderRight, TileEmpty, TileEmpty}));
 }
 
 // The dying sequence sounds in its first frame, the exit in its second, and

@@ -184,7 +184,7 @@ struct RefusedJumpCase {
 TEST_F(PlayerMovementTest, RefusedJumpsAndOtherActions) {
   const std::vector<RefusedJumpCase> cases = {
       {"brick right above the head", "##########################", ToolNone, ActionFree, ToolNone},
-      {"stone above one column of the body", "...........S", ToolNone, ActionFree, ToolNone},
+      {"stone above one column of the body", "...........%", ToolNone, ActionFree, ToolNone},
       {"the hidden solid above does not refuse", "==========================", ToolNone, ActionJump, ToolNone},
       {"a hammer in hand digs instead (no stone: nothing)", "", ToolHammer, ActionFree, ToolHammer},
       {"a knife in hand is thrown", "", ToolKnife, ActionFree, ToolNone},
@@ -221,7 +221,7 @@ TEST_F(PlayerMovementTest, ThrowMakesAWeaponAtThePlayer) {
     EXPECT_EQ(std::vector<int>({weapon->kind, weapon->Frame, weapon->State, weapon->Direction}),
               std::vector<int>({kind, frame, WeaponFlying, FacingLeft}));
     EXPECT_EQ(std::vector<int>({weapon->x, weapon->y, weapon->roomx, weapon->roomy}),
-              std::vector<int>({768 + 300, 2 * 576 + 200, 1, 2}));
+              std::vector<int>({RoomPixelWidth + 300, 2 * RoomPixelHeight + 200, 1, 2}));
     EXPECT_EQ(Player->State, ToolNone);
     EXPECT_EQ(Player->Frame, 0);
     EXPECT_EQ(LastInputCode, InputThrow);
@@ -360,7 +360,7 @@ TEST_F(PlayerMovementTest, InputStepChangesRoomFirst) {
 
 // Probes of a player partly outside the level read empty cells.
 TEST_F(PlayerMovementTest, ProbesOutsideTheLevelReadEmpty) {
-  for (int x = 0; x < 4; ++x) LevelMap.Set(x, 0, 1);
+  for (int x = 0; x < 4; ++x) LevelMap.Set(x, 0, TileBrick);
   PlaceAt(-20, 10);
   ComputeTileProbes();
   EXPECT_EQ(TileLeftTop, 1) << "x -20 divides into column 0";
@@ -416,7 +416,8 @@ TEST_F(PlayerMovementTest, DoorPassages) {
     EXPECT_EQ(std::vector<int>({door->State, door->NumOfPass, door->Framecounter}), std::vector<int>({0, 0, 0}));
     for (int row = 8; row <= 13; ++row) {
       const bool solid = c.solidColumn >= 0 && row >= 9 && row <= 11;
-      EXPECT_EQ(LevelMap(32 + 12 + std::max(c.solidColumn, 0), row), solid ? 1 : 0) << "row " << row;
+      EXPECT_EQ(LevelMap(RoomColumns + 12 + std::max(c.solidColumn, 0), row), solid ? TileBrick : TileEmpty)
+          << "row " << row;
     }
     EXPECT_EQ(RunLength, 30) << "each frame of the passage records the code of its push";
     EXPECT_EQ(Player->FrameRate, 5) << "the walking pose advances every fifth frame";

@@ -32,14 +32,11 @@ class RecordingTest : public PlatformTest {
  protected:
   void SetUp() override {
     PlatformTest::SetUp();
-    Recording = {};
-    RecordIndex = RunLength = CurrentInputCode = LastInputCode = LastLoadedPair = 0;
     BaseDir = folder.Path() + "/";
     LevelDir = folder.Path() + "/PlayerLevels/";
     MakeFolder(folder.Path() + "/PlayerLevels");
     MakeFolder(folder.Path() + "/Levels");
     LevelSource = LevelSourcePlayer;
-    TutorialMode = 0;
     PlaybackMode = 1;
     SolutionName = "MINE";
   }
@@ -178,6 +175,19 @@ TEST_F(RecordingTest, SavingWritesOnlyWhereItMay) {
   EXPECT_FALSE(SaveSolution());
   EXPECT_EQ(PathKind(folder.File("ESCAPE.sol")), 0);
   EXPECT_TRUE(folder.Read("PlayerLevels/MINE.sol").empty());
+}
+
+// A disk that fills up in the middle of the save: the save says so and the
+// solution saved before is still the whole file.
+TEST_F(RecordingTest, AFailedSaveKeepsTheSolutionBefore) {
+  Record({0, 0, 2, 2, 0});
+  ASSERT_TRUE(SaveSolution());
+  const Bytes before = folder.Read("PlayerLevels/MINE.sol");
+  Record({1, 1, 1, 2});
+  headless::FailNthStore(3);
+  EXPECT_FALSE(SaveSolution());
+  EXPECT_EQ(folder.Read("PlayerLevels/MINE.sol"), before);
+  EXPECT_EQ(ListFolder(LevelDir), std::vector<std::string>{"MINE.sol"});
 }
 
 // Recording far past the table holds at pair 5000, and the file then saved

@@ -2,6 +2,7 @@
 // moving records, ownership of removed records, and the list utilities.
 #include "game/records.h"
 
+#include "game/game_reset.h"
 #include "test_support.h"
 
 #include <functional>
@@ -11,7 +12,7 @@ namespace {
 
 // Four items numbered 0 to 3 by X in a fresh ItemList.
 std::vector<std::shared_ptr<bbItems>> FourItems() {
-  CreateRecordLists();
+  ResetGameState();
   std::vector<std::shared_ptr<bbItems>> items;
   for (int i = 0; i < 4; ++i) {
     items.push_back(bbItems::New());
@@ -104,7 +105,7 @@ TEST(RecordWalk, RemovedRecordLivesWhileReferenced) {
 }
 
 TEST(RecordList, NewAppendsToItsOwnList) {
-  CreateRecordLists();
+  ResetGameState();
   CreateSingleRecords();
   auto a = bbEnemies::New();
   auto b = bbEnemies::New();
@@ -166,7 +167,15 @@ TEST_F(CountedStringTest, LengthIsCheckedBeforeReading) {
   auto withLength = [](int n, const std::string& rest) {
     Bytes bytes = {static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8),
                    static_cast<std::uint8_t>(n >> 16), static_cast<std::uint8_t>(n >> 24)};
+    // g++ 12 in a Release build reports the insert below as reading or
+    // writing past the vector's old end (-Warray-bounds, -Wstringop-overread):
+    // a false positive of its checks on the inlined growth of std::vector,
+    // which copies into the new, larger buffer.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overread"
     bytes.insert(bytes.end(), rest.begin(), rest.end());
+#pragma GCC diagnostic pop
     return bytes;
   };
   struct Case {

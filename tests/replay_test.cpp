@@ -2,6 +2,7 @@
 // from the level selection to the next level's intro card, and a small test
 // level played by hand, kept as its solution and replayed through F8 with
 // the same positions frame by frame.
+#include "game/lang_lines.h"
 #include "game/level_format.h"
 #include "game/play_loop.h"
 #include "player_fixture.h"
@@ -53,16 +54,22 @@ class ReplayTest : public PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
-    Lang[42] = "Lesson ";
-    Lang[43] = "Level ";
-    Lang[44] = "Press space";
-    Lang[55] = "Playback";
-    Lang[132] = "Choose a level";
+    StartGame();
+    MakeFolder(ShotFolder());
+  }
+
+  // A game of standard levels at its start, with the texts the level flow
+  // shows and builds file names from.
+  static void StartGame() {
+    Lang[LangLessonPrefix] = "Lesson ";
+    Lang[LangLevelPrefix] = "Level ";
+    Lang[LangPressToStart] = "Press space";
+    Lang[LangReplay] = "Playback";
+    Lang[LangChooseHint] = "Choose a level";
     Game->Stage = 0;
     Game->State = GameStateStartLevel;
     LevelSource = LevelSourceStandard;
     Player->Lives = 3;
-    MakeFolder(ShotFolder());
   }
 
   static std::string ShotFolder() { return std::string(QV_BINARY_DIR) + "/replay-shots"; }
@@ -194,6 +201,7 @@ TEST_F(ReplayTest, LevelsPlayToTheirExit) {
   for (const LevelRoute& level : levels) {
     SCOPED_TRACE(level.name);
     FreshLevel();
+    StartGame();
     const std::string file = level.name;
     folder.Write("Levels/" + file, ReadBytes(std::string(QV_SOURCE_DIR) + "/assets/Levels/" + file));
     Game->Stage = level.stage;
@@ -228,18 +236,18 @@ LevelData TrialLevel() {
   LevelData level;
   level.rooms = {{0, 0}, {1, 0}};
   for (int room = 0; room < 2; ++room) {
-    for (int c = 0; c < 32; ++c) {
-      level.Tile(room, 0, c, 0) = 1;
-      level.Tile(room, 0, c, 23) = 1;
-      level.Tile(room, 0, c, 20) = 1;
+    for (int c = 0; c < RoomColumns; ++c) {
+      level.Tile(room, 0, c, 0) = TileBrick;
+      level.Tile(room, 0, c, 23) = TileBrick;
+      level.Tile(room, 0, c, 20) = TileBrick;
     }
-    for (int r = 0; r < 24; ++r) level.Tile(room, 0, room == 0 ? 0 : 31, r) = 1;
+    for (int r = 0; r < RoomRows; ++r) level.Tile(room, 0, room == 0 ? 0 : 31, r) = TileBrick;
   }
-  level.Tile(0, 0, 10, 20) = level.Tile(0, 0, 11, 20) = 0;   // the gap
-  for (int c = 16; c <= 25; ++c) level.Tile(0, 0, c, 14) = 1;   // the upper floor
+  level.Tile(0, 0, 10, 20) = level.Tile(0, 0, 11, 20) = TileEmpty;   // the gap
+  for (int c = 16; c <= 25; ++c) level.Tile(0, 0, c, 14) = TileBrick;   // the upper floor
   for (int r = 14; r <= 19; ++r) {
-    level.Tile(0, 0, 18, r) = 3;
-    level.Tile(0, 0, 19, r) = 99;
+    level.Tile(0, 0, 18, r) = TileLadder;
+    level.Tile(0, 0, 19, r) = TileLadderRight;
   }
   level.player = {2, 18, 0, 0};
   level.items = {{14, 18, ItemGold, ItemGold * 8, 0, 0},
@@ -277,7 +285,7 @@ TEST_F(ReplayTest, TestLevelReplaysItsSolution) {
   for (const ReplayCase& c : cases) {
     SCOPED_TRACE(c.name);
     FreshLevel();
-    Game->Stage = 0;
+    StartGame();
     folder.Write("PlayerLevels/trial", LevelBytes(TrialLevel()));
     LevelSource = LevelSourcePlayer;
     NextLevelName = "trial";

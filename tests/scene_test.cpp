@@ -1,5 +1,6 @@
 // Drawing the room shown: the colour cycles, the item animation, what is
 // drawn for which room, and the whole scene against reference pictures.
+#include "game/lang_lines.h"
 #include "game/play_loop.h"
 #include "game/status_bar.h"
 #include "play_fixture.h"
@@ -131,8 +132,9 @@ TEST_F(SceneTest, OnlyWhatBelongsToTheRoomShownIsDrawn) {
       {"a roller that is no block", Enemy(EnemyRoller, EnemyMoving, 0, 0, {3, 0, 0, 0}), false},
       {"a roller block of another room", Enemy(EnemyRoller, EnemyBlock, 0, 1, {3, 3, 4, 4}), false},
   };
+  // The items' animation from its start each time: both draws show the same frame.
   auto draw = [] {
-    ResetSceneState();
+    ItemAnimTick = ItemAnimFrame = 0;
     DrawRoomBricks(0, 0, BrickStyle);
     DrawExitDoor();
     DrawItems();
@@ -148,14 +150,17 @@ TEST_F(SceneTest, OnlyWhatBelongsToTheRoomShownIsDrawn) {
 }
 
 TEST_F(SceneTest, TileCodesAndTheirFrames) {
-  // Each code drawn alone at cell (1, 1) against the frame drawn directly.
+  // Each code drawn alone at cell (1, 1) against the frame drawn directly;
+  // 7 is no tile code at all.
   const std::vector<std::tuple<int, int, int>> cases = {
-      {1, 0, 0}, {2, 0, 1}, {3, 0, 2}, {1, 5, 15}, {2, 5, 16}, {3, 5, 17}, {4, 0, 18}, {4, 3, 18},
-      {0, 0, -1}, {88, 0, -1}, {99, 0, -1}, {7, 0, -1}};
+      {TileBrick, 0, 0},           {TileStone, 0, 1},           {TileLadder, 0, 2},
+      {TileBrick, 5, 15},          {TileStone, 5, 16},          {TileLadder, 5, 17},
+      {TileVanishingLadder, 0, 18}, {TileVanishingLadder, 3, 18}, {TileEmpty, 0, -1},
+      {TileHiddenSolid, 0, -1},    {TileLadderRight, 0, -1},    {7, 0, -1}};
   for (const auto& [code, style, frame] : cases) {
     SCOPED_TRACE(testing::Message() << "code " << code << " style " << style);
     FreshLevel();
-    if (frame >= 0) DrawInWhite(BricksImage, 24, 24, frame);
+    if (frame >= 0) DrawInWhite(BricksImage, CellPixels, CellPixels, frame);
     const auto expected = Canvas();
     ClearScreen();
     LevelMap.Set(1, 1, code);
@@ -171,29 +176,29 @@ void BuildShowcaseRoom(int style) {
   using F = PlayTest;
   BrickStyle = style;
   BackStyle = style * 2;
-  for (int c = 0; c < 32; ++c) {
-    LevelMap.Set(c, 0, 1);
-    LevelMap.Set(c, 23, 1);
-    LevelMap.Set(c, 17, c < 20 ? 2 : 1);
+  for (int c = 0; c < RoomColumns; ++c) {
+    LevelMap.Set(c, 0, TileBrick);
+    LevelMap.Set(c, 23, TileBrick);
+    LevelMap.Set(c, 17, c < 20 ? TileStone : TileBrick);
   }
-  for (int r = 0; r < 24; ++r) {
-    LevelMap.Set(0, r, 1);
-    LevelMap.Set(31, r, 1);
+  for (int r = 0; r < RoomRows; ++r) {
+    LevelMap.Set(0, r, TileBrick);
+    LevelMap.Set(31, r, TileBrick);
   }
   for (int r = 10; r < 17; ++r) {
-    LevelMap.Set(6, r, 3);
-    LevelMap.Set(7, r, 99);
-    LevelMap.Set(24, r, 4);
-    LevelMap.Set(25, r, 99);
+    LevelMap.Set(6, r, TileLadder);
+    LevelMap.Set(7, r, TileLadderRight);
+    LevelMap.Set(24, r, TileVanishingLadder);
+    LevelMap.Set(25, r, TileLadderRight);
   }
-  LevelMap.Set(4, 5, 88);
-  LevelMap.Set(19, 9, 2);    // a tile over the statue
-  LevelMap.Set(28, 22, 2);   // and one under the exit door
+  LevelMap.Set(4, 5, TileHiddenSolid);
+  LevelMap.Set(19, 9, TileStone);    // a tile over the statue
+  LevelMap.Set(28, 22, TileStone);   // and one under the exit door
   auto block = bbTraps::New();
   block->Kind = TrapStoneBlock;
   block->X = 12;
   block->Y = 15;
-  block->Block2 = block->Block4 = 3;
+  block->Block2 = block->Block4 = TileLadder;
   auto walker = bbEnemies::New();
   walker->Kind = EnemyWalker;
   walker->CoffineX = 15 * 24;
@@ -268,7 +273,7 @@ TEST_F(StatusBarTest, LessonFormFramesABlackStrip) {
   TutorialMode = 1;
   TutorialLesson = 3;
   LessonTitles[3] = "";
-  Lang[61] = "";
+  Lang[LangTutorial] = "";
   DrawOver();
   int r, g, b;
   GetDrawColour(r, g, b);
@@ -286,7 +291,7 @@ TEST_F(StatusBarTest, LessonFormFramesABlackStrip) {
 TEST_F(StatusBarTest, LessonTitleIsCentredByEightPixelCells) {
   TutorialMode = 1;
   TutorialLesson = 1;
-  Lang[61] = "";
+  Lang[LangTutorial] = "";
   for (const auto& [title, x] : std::vector<std::pair<std::string, int>>{{"ABCDEFGHIJKLMNOPQRST", 352}, {"A", 428}}) {
     SCOPED_TRACE(title);
     LessonTitles[1] = title;

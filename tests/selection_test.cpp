@@ -32,12 +32,7 @@ class SelectionTest : public PlatformTest {
  protected:
   void SetUp() override {
     PlatformTest::SetUp();
-    CreateRecordLists();
     CreateSingleRecords();
-    DelayTime = 0;
-    DialogAnswer = AnswerNone;
-    SelectCancelled = 0;
-    TutorialLesson = 0;
     Game->Stage = -1;
     headless::SetPresentHook([](int present) {
       if (present > 50) throw headless::StopRun{};

@@ -150,7 +150,7 @@ TEST_F(SettingsTest, LanguageFileLines) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetSettingsState();
+    ResetGameState();
     CountryCode = LanguageRoot;
     folder.Write("Langs/Lang.txt", c.text);
     ReadLanguageFile();
@@ -169,7 +169,7 @@ TEST_F(SettingsTest, LanguageFolders) {
                                          {3, "Langs/gr/", "Images/gr/"},
                                          {4, "Langs/it/", "Images/it/"}}) {
     SCOPED_TRACE(c.code);
-    ResetSettingsState();
+    ResetGameState();
     folder.Write(std::string(c.texts) + "Lang.txt", LangText(c.texts));
     CountryCode = c.code;
     ReadLanguageFile();
@@ -178,7 +178,7 @@ TEST_F(SettingsTest, LanguageFolders) {
     EXPECT_EQ(LangImageDir, c.pictures);
   }
   // A missing file leaves every line empty.
-  ResetSettingsState();
+  ResetGameState();
   CountryCode = LanguageIt;
   std::remove(folder.File("Langs/it/Lang.txt").c_str());
   ReadLanguageFile();
@@ -190,13 +190,64 @@ TEST_F(SettingsTest, LanguageFileCanBeReadOnly) {
   ASSERT_EQ(chmod(folder.File("Langs/Lang.txt").c_str(), 0444), 0);
   CountryCode = LanguageRoot;
   ReadLanguageFile();
-  EXPECT_EQ(Lang[176], "ro 176");
+  EXPECT_EQ(Lang[LangFileLines - 1], "ro 176");
   CopyLessonTitles();
   CopyToolNames();
   EXPECT_EQ(LessonTitles[1], "ro 0");
   EXPECT_EQ(LessonTitles[11], "ro 10");
   EXPECT_EQ(ToolNames[1], "ro 147");
   EXPECT_EQ(ToolNames[30], "ro 176");
+}
+
+// Settings files the player made read-only are read as they are and never
+// replaced, not even with the same value. Where the game has to write one
+// (the file is empty, or names no language) and cannot, the platform says so
+// on standard error and the game runs on with its choice in memory.
+TEST_F(SettingsTest, ReadOnlySettingsAreReadAndKept) {
+  struct Case {
+    const char* name;
+    const char* file;
+    Bytes bytes;
+    std::vector<std::vector<int>> keys;   // the language screen's, one entry a frame
+    int value;                            // DisplayMode or CountryCode afterwards
+    bool reported;
+  };
+  const std::vector<Case> cases = {
+      {"a window", "Prefs.ini", {1}, {}, DisplayWindow, false},
+      {"full screen", "Prefs.ini", {0}, {}, DisplayFullScreen, false},
+      {"empty prefs", "Prefs.ini", {}, {}, DisplayFullScreen, true},
+      {"a language", "Country.ini", {3}, {}, LanguageGr, false},
+      {"no language", "Country.ini", {9}, {{VkRight}, {VkRight}, {VkEnter}}, LanguageFr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    headless::Reset();
+    FreshGame();
+    std::remove(folder.File("Prefs.ini").c_str());
+    std::remove(folder.File("Country.ini").c_str());
+    folder.Write(c.file, c.bytes);
+    ASSERT_EQ(chmod(folder.File(c.file).c_str(), 0444), 0);
+    testing::internal::CaptureStderr();
+    int value = 0;
+    if (std::string(c.file) == "Prefs.ini") {
+      OpenDisplayFromPrefs(1);
+      value = DisplayMode;
+    } else {
+      OpenScreen(800, 600, 0, 60);
+      LoadFlagsImage();
+      ScriptKeys(c.keys);
+      ChooseLanguage();
+      value = CountryCode;
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(value, c.value);
+    EXPECT_EQ(folder.Read(c.file), c.bytes);
+    struct stat info {};
+    ASSERT_EQ(stat(folder.File(c.file).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0444u);
+    EXPECT_EQ(said, c.reported ? "Quorvex: cannot save \"" + std::string(c.file) + "\": it is read-only\n" : "");
+    chmod(folder.File(c.file).c_str(), 0644);
+  }
 }
 
 TEST_F(SettingsTest, PlayedMarks) {

@@ -17,8 +17,9 @@
 
 namespace {
 
-// A sine tone of `seconds` at `rate` with `channels` channels, as Ogg Vorbis.
-std::vector<std::uint8_t> EncodeTone(int rate, int channels, double seconds, double amplitude) {
+// A sine tone of `seconds` at `rate` with `channels` channels, as Ogg Vorbis;
+// parts of a chained stream need serial numbers of their own.
+std::vector<std::uint8_t> EncodeTone(int rate, int channels, double seconds, double amplitude, int serial = 7) {
   std::vector<std::uint8_t> bytes;
   vorbis_info info;
   vorbis_info_init(&info);
@@ -30,7 +31,7 @@ std::vector<std::uint8_t> EncodeTone(int rate, int channels, double seconds, dou
   vorbis_block block;
   vorbis_block_init(&dsp, &block);
   ogg_stream_state stream;
-  ogg_stream_init(&stream, 7);
+  ogg_stream_init(&stream, serial);
   ogg_page page;
   auto append = [&] {
     bytes.insert(bytes.end(), page.header, page.header + page.header_len);
@@ -69,6 +70,27 @@ std::vector<std::uint8_t> EncodeTone(int rate, int channels, double seconds, dou
   vorbis_comment_clear(&comment);
   vorbis_info_clear(&info);
   return bytes;
+}
+
+// The same stream with the sample rate of its first header rewritten to
+// `rate` and the page's checksum made good again, as a damaged or hostile
+// file would claim it. The header page holds the identification packet alone:
+// "\x01vorbis", the version, the channel count, then the rate (little-endian).
+std::vector<std::uint8_t> WithClaimedRate(std::vector<std::uint8_t> bytes, std::uint32_t rate) {
+  const std::size_t headerLength = 27 + std::size_t{bytes.at(26)};
+  const std::size_t rateAt = headerLength + 12;
+  for (int i = 0; i < 4; ++i) bytes.at(rateAt + i) = static_cast<std::uint8_t>(rate >> (8 * i));
+  std::size_t bodyLength = 0;
+  for (std::size_t i = 27; i < headerLength; ++i) bodyLength += bytes[i];
+  ogg_page page{bytes.data(), static_cast<long>(headerLength), bytes.data() + headerLength,
+                static_cast<long>(bodyLength)};
+  ogg_page_checksum_set(&page);
+  return bytes;
+}
+
+std::vector<std::uint8_t> Chained(std::vector<std::uint8_t> first, const std::vector<std::uint8_t>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
 }
 
 constexpr int ShortToneFrames = 4410;   // 0.1 s at 22050 Hz, mono, as 44.1 kHz frames
@@ -291,6 +313,72 @@ TEST_F(Sounds, TheMixSaturatesInsteadOfWrapping) {
   ASSERT_EQ(*std::min_element(four.begin(), four.end()), -32768);
   for (std::size_t i = 0; i < one.size(); ++i)
     ASSERT_EQ(four[i], std::clamp(4 * one[i], -32768, 32767)) << "sample " << i;
+}
+
+// A rate outside 4 kHz to 192 kHz, or a chain whose parts differ in rate,
+// is refused like an unreadable file, for one-shot sounds and songs alike:
+// the converter would otherwise read rate / 44100 source frames for each
+// frame it makes, and a claimed 4 GHz song stalls the mix for good.
+TEST_F(Sounds, ClaimedRatesOutsideThePlayableRangeAreRefused) {
+  const auto tone = EncodeTone(44100, 2, 0.2, 0.5);
+  const auto lowTone = EncodeTone(22050, 1, 0.2, 0.5, 8);
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    bool loads;
+  };
+  const std::vector<Case> cases = {
+      {"4 kHz, the lowest", WithClaimedRate(tone, 4000), true},
+      {"192 kHz, the highest", WithClaimedRate(tone, 192000), true},
+      {"just below 4 kHz", WithClaimedRate(tone, 3999), false},
+      {"just above 192 kHz", WithClaimedRate(tone, 192001), false},
+      {"2 MHz", WithClaimedRate(tone, 2000000), false},
+      {"close to 4 GHz", WithClaimedRate(tone, 4294858274u), false},
+      {"a chain at one rate", Chained(tone, EncodeTone(44100, 1, 0.2, 0.5, 8)), true},
+      {"a chain that changes rate", Chained(tone, lowTone), false},
+      {"a chain whose second part claims 4 GHz", Chained(tone, WithClaimedRate(lowTone, 4294858274u)), false},
+      {"a chain whose first part claims 4 GHz", Chained(WithClaimedRate(tone, 4294858274u), lowTone), false},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    const std::string name = "Test/Rate" + std::to_string(i) + ".ogg";
+    RegisterEmbeddedFile(name, c.bytes.data(), c.bytes.size());
+    for (int loop : {0, 1}) {
+      SCOPED_TRACE(std::string(c.name) + (loop ? ", as a song" : ", as a sound"));
+      const Sound sound = LoadSoundClip("incbin::" + name, loop);
+      EXPECT_EQ(static_cast<bool>(sound), c.loads);
+      if (!sound) continue;
+      // What loads plays: a song goes on past its end, and both give sound.
+      const Channel channel = StartSound(sound);
+      const auto out = Mixed(4 * 44100);
+      EXPECT_NE(out, std::vector<std::int16_t>(out.size(), 0));
+      EXPECT_EQ(ChannelBusy(channel), loop);
+      ResetChannels();
+    }
+  }
+}
+
+// The converter follows the rate it was given: the 8820 frames of 0.2 s at
+// 44.1 kHz last 11 times longer when the file claims 4 kHz, and 4.35 times
+// shorter at 192 kHz.
+TEST_F(Sounds, TheConverterFollowsTheClaimedRate) {
+  const auto tone = EncodeTone(44100, 2, 0.2, 0.5);
+  struct Case { std::uint32_t rate; int frames; };
+  for (const Case& c : std::vector<Case>{{4000, 97241}, {44100, 8820}, {192000, 2026}}) {
+    SCOPED_TRACE(c.rate);
+    const auto bytes = WithClaimedRate(tone, c.rate);
+    const std::string name = "Test/Claimed" + std::to_string(c.rate) + ".ogg";
+    RegisterEmbeddedFile(name, bytes.data(), bytes.size());
+    const Sound sound = LoadSoundClip("incbin::" + name, 0);
+    ASSERT_TRUE(sound);
+    StartSound(sound);
+    const auto out = Mixed(c.frames + 500);
+    ResetChannels();
+    int lastSounding = -1;
+    for (int i = 0; i < c.frames + 500; ++i)
+      if (out[2 * i] != 0 || out[2 * i + 1] != 0) lastSounding = i;
+    EXPECT_NEAR(lastSounding + 1, c.frames, 3);
+  }
 }
 
 TEST_F(Sounds, NoneIsHarmlessAndBadFilesGiveNone) {

@@ -1,6 +1,7 @@
 // The start-up sequence: a first start and a start with a chosen language,
 // the frame-rate probe, the glyph widths, the logo, the progress bar, the
 // folders; and the game-over screen of the top-level loop.
+#include "game/lang_lines.h"
 #include "game/resources.h"
 #include "game/text.h"
 #include "game_support.h"
@@ -97,7 +98,7 @@ TEST_F(StartUpTest, ChosenLanguageSkipsTheScreen) {
   RunStartUp();
   EXPECT_EQ(borderFrames, 0);
   EXPECT_EQ(folder.Read("Country.ini"), Bytes{3});
-  EXPECT_EQ(Lang[176], "de 176");
+  EXPECT_EQ(Lang[LangFileLines - 1], "de 176");
   EXPECT_EQ(LangImageDir, "Images/gr/");
   EXPECT_EQ(Played[6], 6);
   EXPECT_EQ(Fullscreen, 0);
@@ -126,7 +127,7 @@ TEST_F(StartUpTest, ProbeOnThePresentRate) {
            {85, 5, 0}, {75, 3, 0}, {120, 8, 0}, {144, 10, 0}, {61, 0, 0}, {60, 0, 0}, {20, 0, 25}}) {
     SCOPED_TRACE(c.rate);
     headless::Reset();
-    ResetStartUpState();
+    ResetGameState();
     OpenScreen(800, 600, 0, c.rate);
     RunFrameRateProbe();
     EXPECT_EQ(DelayTime, c.delay);
@@ -260,7 +261,7 @@ TEST_F(StartUpTest, GameOverScreen) {
 TEST_F(StartUpTest, GameOverStopsTheChannelsAndCentresTheCaption) {
   OpenScreen(800, 600, 0, 60);
   LoadMenuImages();
-  Lang[50] = "Game over";
+  Lang[LangGameOver] = "Game over";
   const Sound sound = LoadSoundClip("incbin::Sfx/Gold.ogg", 1);
   MusicChannel = StartSound(sound);
   SoundChannel = StartSound(sound);

@@ -1,7 +1,9 @@
-// What many tests share: a fresh headless run, a scratch folder that is the
+// What many tests share: a fresh headless run with the game's globals at
+// their start, a scratch folder that is the
 // platform's working folder for the length of a test, and small helpers that
 // write and read files of given bytes.
 #pragma once
+#include "game/game_reset.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 
@@ -41,11 +43,15 @@ void WriteBytes(const std::string& path, const Bytes& bytes);
 Bytes ReadBytes(const std::string& path);
 Bytes BytesOf(const std::string& text);
 
-// A test that starts from a fresh headless run (headless::Reset) in its own
+// A test that starts from a fresh headless run (headless::Reset) and the
+// game's globals as a fresh program has them (ResetGameState), in its own
 // scratch working folder.
 class PlatformTest : public ::testing::Test {
  protected:
-  void SetUp() override { headless::Reset(); }
+  void SetUp() override {
+    headless::Reset();
+    ResetGameState();
+  }
   void TearDown() override { headless::Reset(); }
   TempFolder folder;
 };

@@ -18,11 +18,8 @@ class TitleTest : public PlatformTest {
  protected:
   void SetUp() override {
     PlatformTest::SetUp();
-    CreateRecordLists();
     CreateSingleRecords();
-    DelayTime = 0;
     StartDir = folder.Path();
-    DialogAnswer = AnswerNone;
     Game->State = GameStateTitle;
     headless::SetPresentHook([](int present) {
       if (present > 50) throw headless::StopRun{};

@@ -147,7 +147,7 @@ TEST_F(TrapTest, FloorWithItsPassesGivesWayOnTheNextStepOnBrick) {
       {"walking on hidden solid", "================", 0, {VkRight}, false},
       {"walking over a ladder's top", "HhHhHhHhHhHhHhHh", 0, {VkRight}, false},
       {"walking on brick in its room", "################", 0, {VkRight}, true},
-      {"walking on stone in another room", "SSSSSSSSSSSSSSSS", 1, {VkRight}, true},
+      {"walking on stone in another room", "%%%%%%%%%%%%%%%%", 1, {VkRight}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

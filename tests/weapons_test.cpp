@@ -122,7 +122,7 @@ TEST_F(WeaponTest, WhatAFallingWeaponLandsOn) {
     std::string row;   // columns 10 and 11 of row 12, under its probes
     bool lands;
   };
-  const std::vector<Case> cases = {{"brick under the left", "#.", true}, {"stone under the right", ".S", true},
+  const std::vector<Case> cases = {{"brick under the left", "#.", true}, {"stone under the right", ".%", true},
                                    {"hidden solid", "==", false},      {"a ladder", "Hh", false},
                                    {"two right halves", "hh", true},   {"nothing", "..", false}};
   for (const Case& c : cases) {

@@ -163,7 +163,6 @@ TEST_F(WorldTest, LevelSongKeepsPlaying) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     FreshLevel();
-    ResetMusicState();
     CacheSong();
     if (c.haltFirst) {
       KeepLevelSongPlaying();

@@ -171,7 +171,12 @@ void Reset() {
   InputResetAll();
   CanvasReset();
   ResetChannels();
+  FilesFailStore(0);
+  FilesFailClose(false);
 }
+
+void FailNthStore(int nth) { FilesFailStore(nth); }
+void FailNextClose() { FilesFailClose(true); }
 
 void CatchExits(bool on) { State().catchExits = on; }
 

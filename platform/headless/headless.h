@@ -74,6 +74,12 @@ FileRequest LastFileRequest();   // the arguments of the last AskForFile
 
 void SetRandomSeed(std::uint64_t seed);
 
+// A full disk on demand: the nth store into a disk file from now (1 = the
+// next) writes nothing and fails; FailNextClose makes the next close of a
+// disk file fail. Each happens once; Reset takes back any still to come.
+void FailNthStore(int nth);
+void FailNextClose();
+
 // The canvas as last drawn (0xAARRGGBB, 800x600).
 const std::uint32_t* Pixels();
 std::uint32_t PixelOf(int x, int y);

@@ -1,5 +1,7 @@
 // The SDL backend's start, clock, chance, audio device and exit.
 #include <SDL2/SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -23,30 +25,78 @@ void FeedMixer(void*, Uint8* stream, int bytes) {
   MixAudio(reinterpret_cast<std::int16_t*>(stream), bytes / static_cast<int>(2 * sizeof(std::int16_t)));
 }
 
+// SDL falls back on video drivers that show nothing when no window system
+// answers; the game would then run unseen until killed. They are taken only
+// when asked for by name through SDL's own setting.
+bool ShowsNothing(const char* driver) {
+  for (const char* blind : {"offscreen", "dummy", "evdev"})
+    if (SDL_strcasecmp(driver, blind) == 0) return true;
+  return false;
+}
+
+void RefuseBlindDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || !ShowsNothing(driver)) return;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (asked && SDL_strcasecmp(asked, driver) == 0) return;
+  BackendExit(1, std::string("Quorvex: no display could be opened (no window system answered; SDL offered only its \"") +
+                     driver + "\" video driver, which shows nothing).");
+}
+
+// Runs `quietly` with standard error sent nowhere: the window-system and
+// sound libraries print pages of their own diagnostics while SDL tries each
+// in turn, and the game says what matters in one line.
+template <typename F>
+void WithoutLibraryNoise(F quietly) {
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY);
+  if (saved >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+  if (nowhere >= 0) close(nowhere);
+  quietly();
+  std::fflush(stderr);
+  if (saved >= 0) {
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+  }
+}
+
 }  // namespace
 
 void BackendInit() {
   // SDL would turn SIGINT and SIGTERM into a quit request, which the game
   // does not read; without its handlers Ctrl+C and kill end the program.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
-    BackendExit(1, std::string("Cannot start the display: ") + SDL_GetError());
+  int started = -1;
+  WithoutLibraryNoise([&] { started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER); });
+  if (started != 0) BackendExit(1, std::string("Cannot start the display: ") + SDL_GetError());
+  RefuseBlindDisplay();
   SdlOpenAudio();
   SDL_StartTextInput();
 }
 
 void SdlOpenAudio() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  SDL_AudioSpec want{};
-  want.freq = MixRate;
-  want.format = AUDIO_S16SYS;
-  want.channels = 2;
-  want.samples = 1024;
-  want.callback = FeedMixer;
-  // No changes allowed: SDL converts to whatever the device needs.
-  AudioDevice = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  std::string problem;
+  WithoutLibraryNoise([&] {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      problem = SDL_GetError();
+      return;
+    }
+    SDL_AudioSpec want{};
+    want.freq = MixRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = FeedMixer;
+    // No changes allowed: SDL converts to whatever the device needs.
+    AudioDevice = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (AudioDevice == 0) {
+      problem = SDL_GetError();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+  });
   if (AudioDevice == 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    std::fprintf(stderr, "Quorvex: no sound device (%s); the game plays silent.\n", problem.c_str());
     return;
   }
   SDL_PauseAudioDevice(AudioDevice, 0);

@@ -2,11 +2,12 @@
 // coloured quadrants, drawn once (the canvas keeps them across presents),
 // and ends with an exit code that tells what it received:
 //   A -> 10, Space -> 11, Esc -> 12, a left click -> 13 (after printing
-//   "click X Y" in picture coordinates), nothing for 20 seconds -> 3.
+//   "click X Y" in picture coordinates), nothing for 60 seconds -> 3.
 // After its first present it prints "shown"; after its first second, how
 // many presents went through and "ready". With the argument "fullscreen"
-// it opens full screen and places the pointer at picture pixel (200, 150)
-// before "ready".
+// it opens full screen, and P places the pointer at picture pixel (200, 150)
+// and prints "placed": the test presses it once the window has the size it
+// is checked at.
 #include <cstdio>
 #include <string>
 
@@ -55,10 +56,14 @@ int main(int argc, char** argv) {
     const std::uint32_t elapsed = timeGetTime() - start;
     if (!ready && elapsed >= 1000) {
       std::printf("presents in the first second: %d\n", presents);
-      if (fullScreen) PlacePointer(200, 150);
       std::printf("ready\n");
       std::fflush(stdout);
       ready = true;
+    }
+    if (fullScreen && KeyPresses('P') > 0) {
+      PlacePointer(200, 150);
+      std::printf("placed\n");
+      std::fflush(stdout);
     }
     for (const KeyExit& k : KeyExits)
       if (KeyPresses(k.vk) > 0) BackendExit(k.code, std::string());
@@ -67,6 +72,6 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
       BackendExit(13, std::string());
     }
-    if (elapsed > 20000) BackendExit(3, "no key arrived");
+    if (elapsed > 60000) BackendExit(3, "no key arrived");
   }
 }

@@ -15,7 +15,8 @@ probe_pid=""
 source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"
 
 cleanup() {
-  if [[ -n $probe_pid ]]; then kill "$probe_pid" 2>/dev/null || true; fi
+  stop_watchdog
+  if [[ -n $probe_pid ]]; then kill -KILL "$probe_pid" 2>/dev/null || true; fi
   stop_xvfb
   rm -rf "$work"
 }
@@ -27,15 +28,11 @@ on_fail() {
   done
 }
 
+still_running() { [[ -z $probe_pid ]] || kill -0 "$probe_pid" 2>/dev/null; }
+probe_ended() { ! kill -0 "$probe_pid" 2>/dev/null; }
+
 # Waits until the probe prints the line $1.
-await_line() {
-  for _ in $(seq 150); do
-    if grep -qx "$1" "$work/probe.out"; then return 0; fi
-    kill -0 "$probe_pid" 2>/dev/null || fail "the probe ended before it printed '$1'"
-    sleep 0.1
-  done
-  fail "the probe did not print '$1'"
-}
+await_line() { await "the probe to print '$1'" 60 grep -qsx "$1" "$work/probe.out"; }
 
 # Starts the probe (no argument, or "fullscreen") and sets `window` to the id
 # of its window, once it has shown its first picture (SDL may replace the
@@ -44,7 +41,7 @@ start_probe() {
   "$probe" "$@" >"$work/probe.out" 2>"$work/probe.err" &
   probe_pid=$!
   await_line shown
-  window=$(await_window '^Quorvex probe$')
+  await_window '^Quorvex probe$'
 }
 
 # Waits until the probe has run its first second.
@@ -53,6 +50,7 @@ await_ready() { await_line ready; }
 # Waits for the probe to end and checks its exit code.
 expect_exit() {
   local want=$1 code=0
+  await "the probe to end with code $want" 30 probe_ended
   wait "$probe_pid" || code=$?
   probe_pid=""
   [[ $code == "$want" ]] || fail "the probe exited with $code, expected $want"
@@ -65,19 +63,23 @@ expect_paced() {
   [[ -n $presents && $presents -le 62 ]] || fail "presents in the first second: '$presents', expected at most 62"
 }
 
+# Sends a key to the probe's window, looked up anew: SDL may replace the
+# window when it goes full screen.
 send_key() {
-  timeout 10 xdotool windowfocus --sync "$window" || fail "cannot focus the probe's window"
-  xdotool key "$1"
+  await_window '^Quorvex probe$'
+  timeout 10 xdotool windowfocus --sync "$window" 2>/dev/null || fail "cannot focus the probe's window"
+  timeout 5 xdotool key "$1" || fail "cannot send the key $1"
 }
 
 [[ -x $probe ]] || fail "no probe program at $probe"
+start_watchdog 170
 start_xvfb
 
 echo "window: picture, pacing and the A key"
 start_probe
 await_ready
 expect_paced
-xwd -silent -id "$window" | convert xwd:- "png:$work/window.png"
+window_shot '^Quorvex probe$' "$work/window.png" || fail "no picture of the probe's window"
 expect_pixels "$work/window.png" \
   "200,150=255,0,0" "600,150=0,255,0" "200,450=0,0,255" "600,450=255,255,0" \
   "0,0=255,0,0" "399,299=255,0,0" "400,300=255,255,0" "799,599=255,255,0"
@@ -97,7 +99,7 @@ expect_exit 12
 echo "window: a click at window pixel (123, 456)"
 start_probe
 await_ready
-xdotool mousemove --window "$window" 123 456 click 1
+timeout 5 xdotool mousemove --window "$window" 123 456 click 1 || fail "cannot click in the probe's window"
 expect_exit 13
 grep -qx "click 123 456" "$work/probe.out" || fail "the click was not reported at (123, 456)"
 
@@ -109,15 +111,18 @@ give_whole_screen '^Quorvex probe$'
 await_ready
 expect_paced
 # 800x600 scaled by 1.6 is 1280x960: black bands of 32 rows above and below.
-import -window root "$work/screen.png"
+screen_shot "$work/screen.png" || fail "no picture of the screen"
 expect_pixels "$work/screen.png" \
   "320,272=255,0,0" "960,272=0,255,0" "320,752=0,0,255" "1200,900=255,255,0" \
   "0,31=0,0,0" "0,32=255,0,0" "1279,991=255,255,0" "1279,992=0,0,0" "640,1008=0,0,0"
-# The probe placed the pointer at picture pixel (200, 150): window (320, 272).
-location=$(xdotool getmouselocation)
+# P makes the probe place the pointer at picture pixel (200, 150): window
+# (320, 272).
+send_key p
+await_line placed
+location=$(timeout 5 xdotool getmouselocation)
 [[ $location == "x:320 y:272 "* ]] || fail "the placed pointer is at '$location', expected x:320 y:272"
 # Screen (640, 512) is picture (400, 300).
-xdotool mousemove 640 512 click 1
+timeout 5 xdotool mousemove 640 512 click 1 || fail "cannot click on the screen"
 expect_exit 13
 grep -qx "click 400 300" "$work/probe.out" || fail "the click was not mapped to (400, 300)"
 

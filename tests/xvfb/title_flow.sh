@@ -1,28 +1,105 @@
 #!/usr/bin/env bash
 # The real program on a virtual X display, from the title into a level and
 # out again: Enter starts a game, the level selection appears, level 1 is
-# chosen with the pointer, the intro card appears and Space starts the
-# level; Esc and Y leave the level for the title, where Esc opens the quit question and Y ends the
-# program with exit code 0.
+# chosen with the pointer, the intro card appears and Space starts the level;
+# Esc and Y leave the level for the title, where Esc opens the quit question
+# and Y ends the program with exit code 0.
+#
+# Each screen is recognised by what it shows, compared pixel for pixel with
+# the game's own pictures: a corner of the title picture, a button of the
+# level selection, the caption of the intro card in the fixed font on black,
+# the score bar under the level and the quit question's picture. A key is
+# sent only once the screen that takes it is shown.
 # Usage: title_flow.sh BUILD_FOLDER
 set -euo pipefail
 
 build=$(cd "${1:?usage: title_flow.sh BUILD_FOLDER}" && pwd)
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+images=$(cd "$here/../../assets/Images" && pwd)
 work=$(mktemp -d)
 game_pid=""
-source "$(dirname "$0")/lib/xvfb.sh"
+# shellcheck source=lib/xvfb.sh
+source "$here/lib/xvfb.sh"
 
 cleanup() {
-  if [[ -n $game_pid ]]; then kill "$game_pid" 2>/dev/null || true; fi
+  stop_watchdog
+  if [[ -n $game_pid ]]; then
+    kill -KILL "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+  fi
   stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap "exit 1" INT
 
 on_fail() {
   for f in "$work"/game.out "$work"/game.err; do
-    if [[ -s $f ]]; then echo "--- $(basename "$f")" >&2; cat "$f" >&2; fi
+    if [[ -s $f ]]; then echo "--- $(basename "$f")" >&2; grep -v '^ALSA lib' "$f" >&2 || true; fi
   done
+  if [[ -n ${KEEP_SHOTS:-} && -e $work/shot.png ]]; then cp "$work/shot.png" "$KEEP_SHOTS" && echo "last screen: $KEEP_SHOTS" >&2; fi
+}
+
+still_running() { [[ -z $game_pid ]] || kill -0 "$game_pid" 2>/dev/null; }
+game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+
+# The window as the picture shot.png; false while there is none to take.
+shot() { window_shot '^Quorvex$' "$work/shot.png"; }
+
+# The play view puts the room 16 pixels in from the window's left edge.
+view=16
+
+# The title: its picture's upper-left corner, clear of the menu, the cursor,
+# the pointer and the credit line.
+title_shown() { shot && same_region "$work/shot.png" "220x280+0+0" "$images/Title.png" "0,0"; }
+
+# The level selection: the inside of level 70's button (not under the
+# pointer, its number drawn below). Buttons are 75 pixels apart from (10, 40);
+# frame 1 of buttons.png is a button not yet played, frame 0 the one under
+# the pointer.
+button_inside() {
+  local level=$1 frame=$2
+  local x=$((view + 10 + 75 * ((level - 1) % 10) + 15)) y=$((40 + 75 * ((level - 1) / 10) + 10))
+  same_region "$work/shot.png" "45x30+$x+$y" "$images/buttons.png" "$((75 * frame + 15)),10"
+}
+selection_shown() { shot && button_inside 70 1; }
+pointer_on_level_1() { shot && button_inside 1 0; }
+
+# The intro card once the last picture has slid away: black above the
+# caption, and the caption in the second fixed font at row 250, centred on
+# the room. Glyphs are 16 x 16 from code 32 on; magenta is see-through.
+make_caption() {
+  local text=$1 parts=() i code
+  for ((i = 0; i < ${#text}; i++)); do
+    printf -v code '%d' "'${text:i:1}"
+    parts+=("(" "$images/optAlpha2.png" -crop "16x16+$((16 * (code - 32)))+0" +repage ")")
+  done
+  timeout 10 convert "${parts[@]}" +append -fill black -opaque '#FF00FF' "png24:$work/caption.png" ||
+    fail "cannot make the caption picture"
+}
+card_shown() {
+  local width
+  width=$(timeout 10 identify -format '%w' "$work/caption.png")
+  shot && black_region "$work/shot.png" "800x240+0+0" &&
+    same_region "$work/shot.png" "${width}x16+$((view + 384 - width / 2))+250" "$work/caption.png" "0,0"
+}
+
+# The level: the score bar under the room, left of the score, and the black
+# bars beside the room.
+level_shown() {
+  shot && same_region "$work/shot.png" "360x24+$view+576" "$images/ScoreBar.png" "0,0" &&
+    black_region "$work/shot.png" "${view}x576+0+0"
+}
+
+# The quit question's picture at (300, 280), in play moved with the view:
+# its left part, clear of the pointer that the question puts at (370, 350).
+question_shown() {
+  local x=$((300 + $1))
+  shot && same_region "$work/shot.png" "60x139+$x+280" "$images/quit.png" "0,0"
+}
+
+key() {
+  timeout 5 xdotool key --window "$(find_window '^Quorvex$')" "$1" || fail "cannot send the key $1"
 }
 
 # The program in a folder of its own with its data; English, in a window.
@@ -31,70 +108,35 @@ cp "$build/quorvex" "$work/game/"
 cp -r "$build/Levels" "$build/Langs" "$build/Music" "$work/game/"
 printf '\001' >"$work/game/Country.ini"
 printf '\001' >"$work/game/Prefs.ini"
+level_word=$(sed -n 44p "$build/Langs/Lang.txt" | tr -d '\r' | tr '[:lower:]' '[:upper:]')
+make_caption "${level_word}1"
 
-# The program opens its window twice at start-up, and SDL may replace a
-# window while it sets up, so every use looks the window up again.
-current_window() { window=$(await_window '^Quorvex$'); }
-shot() {
-  for _ in $(seq 50); do
-    current_window
-    if timeout 5 import -window "$window" "$work/$1.png" 2>/dev/null; then return 0; fi
-    sleep 0.1
-  done
-  fail "no screenshot of the window"
-}
-
-# True when the picture's bottom strip is the title's blue band.
-title_shown() {
-  local rgb r g b
-  shot title
-  rgb=$(pixel_of "$work/title.png" "3,590")
-  IFS=, read -r r g b <<<"$rgb"
-  ((b > r + 40 && b > g + 40))
-}
-
-await_title() {
-  for _ in $(seq 300); do
-    if title_shown; then return 0; fi
-    kill -0 "$game_pid" 2>/dev/null || fail "the program ended before the title"
-    sleep 0.1
-  done
-  fail "the title did not appear"
-}
-
-key() { current_window; xdotool key --window "$window" "$1"; sleep 0.5; }
-
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+start_watchdog 170
 start_xvfb
 (cd "$work/game" && exec ./quorvex) >"$work/game.out" 2>"$work/game.err" &
 game_pid=$!
-window=$(await_window '^Quorvex$')
-await_title
+await_window '^Quorvex$'
+await "the title" 60 title_shown
 
 key Return
-# The level selection: level 1's button sits at (26, 40) of the picture.
-current_window
-xdotool mousemove --window "$window" 60 80
-sleep 0.5
-shot selection
-[[ $(pixel_of "$work/selection.png" "60,100") != "0,0,0" ]] || fail "no level selection"
+await "the level selection" 60 selection_shown
+timeout 5 xdotool mousemove --window "$(find_window '^Quorvex$')" 60 80 || fail "cannot move the pointer"
+await "the pointer over level 1's button" 30 pointer_on_level_1
 key Return
-sleep 1.5
-shot card
-expect_pixels "$work/card.png" "400,450=0,0,0" "400,100=0,0,0"
+await "the intro card of level 1" 60 card_shown
 key space
+await "level 1 in play" 60 level_shown
 
-# The level runs; Esc asks whether to leave it, and Y goes back to the title.
-sleep 1
 key Escape
+await "the quit question over the level" 30 question_shown "$view"
 key y
-await_title
+await "the title after leaving the level" 60 title_shown
 key Escape
+await "the quit question over the title" 30 question_shown 0
 key y
+await "the program to end after a confirmed quit" 20 game_ended
 code=0
-for _ in $(seq 100); do
-  if ! kill -0 "$game_pid" 2>/dev/null; then break; fi
-  sleep 0.1
-done
 wait "$game_pid" || code=$?
 game_pid=""
 [[ $code == 0 ]] || fail "exit code $code after a confirmed quit"

@@ -21,7 +21,8 @@
 //
 // Tile characters: "." empty, "#" brick, "%" stone (can be dug), "H" ladder,
 // "V" vanishing ladder, "h" right half of either ladder, "=" hidden solid.
-// A ladder is always drawn two wide, "Hh" or "Vh".
+// A ladder is always drawn two wide, "Hh" or "Vh". The table of these
+// characters is TileCharacters in game/level_format.h.
 //
 // Records keep the order of their lines. Trap cells are not drawn for you:
 // draw a trap's cells in its room grid as the editor leaves them (a

@@ -5,6 +5,7 @@
 // played back, a missing one leaves the level to the input script. Shared by
 // solution_maker, which records the solutions, and the tests that replay them.
 #pragma once
+#include "game/game_reset.h"
 #include "game/level_file.h"
 #include "game/level_flow.h"
 #include "game/play_counters.h"
@@ -109,26 +110,19 @@ inline std::vector<ScriptLine> ParseScript(const std::string& text, std::string&
 // program, and solutions played by hand are written into its "Levels/".
 inline void PrepareGame(const std::string& baseDir) {
   headless::Reset();
-  ResetSettingsState();
-  ResetStartUpState();
-  CreateRecordLists();
-  CreateSingleRecords();
-  ReleaseResources();
+  ResetGameState();
   RegisterBuiltInFiles();
   SetTransparentColour(255, 0, 255);
   SetWorkingFolder(baseDir);
+  CreateSingleRecords();
   ReadLanguageFile();
   CopyLessonTitles();
   LoadAllResources();
   FillConstantTables();
-  OpenScreen(800, 600, 0, 60);
-  ResetSceneState();
+  OpenScreen(ScreenPixelWidth, ScreenPixelHeight, 0, 60);
   BaseDir = baseDir + "/";
   LevelDir = BaseDir + "Levels/";
-  DelayTime = 0;
-  Controls = ControlsKeyboard;
   Difficulty = DifficultyEasy;
-  InEditor = 0;
 }
 
 // Runs the level flow with the intro card passed by Space at its first

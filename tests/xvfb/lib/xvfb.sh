@@ -1,8 +1,17 @@
+# shellcheck shell=bash
+# shellcheck disable=SC2154  # `work` is the caller's
 # Shell helpers for the tests that drive a real window on a virtual X display.
 # The caller sets `work` (a scratch folder) and may define `on_fail` to print
-# what it knows before the test ends.
+# what it knows before the test ends, and `still_running` to say whether the
+# program under test is still alive.
+#
+# Nothing here waits without a limit: every wait names what it waits for and
+# fails with that name when its time is up, every X tool runs under `timeout`,
+# and `start_watchdog` ends the whole script if it runs too long.
 
 xvfb_pid=""
+watchdog_pid=""
+window=""   # the id of the window a helper last found
 
 # In a sanitizer build the display and sound libraries keep allocations past
 # exit, from modules SDL has already unloaded, so no suppression can name
@@ -16,24 +25,58 @@ fail() {
   exit 1
 }
 
-# Starts Xvfb on the first free display of :90 to :99 (1280x1024, 24 bits).
-start_xvfb() {
-  local n
-  for n in $(seq 90 99); do
-    if [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; then continue; fi
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 100); do
-      if ! kill -0 "$xvfb_pid" 2>/dev/null; then break; fi
-      if xdotool getdisplaygeometry >/dev/null 2>&1; then return 0; fi
-      sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=""
+# Ends the script with a message once it has run $1 seconds, so that a test
+# stops on its own well before the runner's time limit. The EXIT trap of the
+# caller still cleans up.
+start_watchdog() {
+  local limit=$1 script=$$
+  trap 'fail "the test ran longer than its limit"' TERM
+  { sleep "$limit" && kill -TERM "$script"; } >/dev/null 2>&1 &
+  watchdog_pid=$!
+}
+
+stop_watchdog() {
+  if [[ -n $watchdog_pid ]]; then
+    pkill -P "$watchdog_pid" 2>/dev/null || true
+    kill "$watchdog_pid" 2>/dev/null || true
+    watchdog_pid=""
+  fi
+}
+
+# Repeats a command every 0.1 s until it succeeds, for at most $2 seconds:
+#   await "what is awaited" SECONDS command [arguments...]
+# Gives up with the name of what was awaited, and at once when `still_running`
+# (if the caller has one) says the program has ended.
+await() {
+  local what=$1 limit=$2
+  shift 2
+  local deadline=$((SECONDS + limit))
+  while ! "$@"; do
+    if declare -F still_running >/dev/null && ! still_running; then
+      # What ended the program may also be what was awaited.
+      "$@" && return 0
+      fail "the program ended while the test waited for $what"
+    fi
+    ((SECONDS < deadline)) || fail "gave up after $limit s waiting for $what"
+    sleep 0.1
   done
-  fail "no free X display among :90 to :99"
+}
+
+# Starts Xvfb on a display it picks itself (1280x1024, 24 bits) and sets
+# DISPLAY. The server takes the first free display number and writes it once
+# it accepts clients, so tests that run side by side never share a display.
+start_xvfb() {
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  await "the virtual display to start" 15 xvfb_ready
+  DISPLAY=":$(head -n 1 "$work/display")"
+  export DISPLAY
+}
+
+xvfb_ready() {
+  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended: $(tail -n 3 "$work/xvfb.log")"
+  [[ $(head -n 1 "$work/display") =~ ^[0-9]+$ ]]
 }
 
 stop_xvfb() {
@@ -46,7 +89,7 @@ stop_xvfb() {
 
 # Prints "r,g,b" of pixel "x,y" of a picture file.
 pixel_of() {
-  convert "$1" -format "%[fx:int(255*p{$2}.r+0.5)],%[fx:int(255*p{$2}.g+0.5)],%[fx:int(255*p{$2}.b+0.5)]" info:
+  timeout 10 convert "$1" -format "%[fx:int(255*p{$2}.r+0.5)],%[fx:int(255*p{$2}.g+0.5)],%[fx:int(255*p{$2}.b+0.5)]" info:
 }
 
 # Checks pixels of a picture: expect_pixels FILE "x,y=r,g,b" ...
@@ -61,38 +104,103 @@ expect_pixels() {
   done
 }
 
-# Moves and sizes the visible window named $1 to the whole screen until it
-# stays so, as a window manager would for a full-screen request, and sets
-# `window` to its id. The window is looked up again each time: SDL may replace
-# the window it first made while it sets up the renderer.
-give_whole_screen() {
-  local stable=0
-  for _ in $(seq 80); do
-    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-    if [[ -n $window ]] && xwininfo -id "$window" 2>/dev/null | grep -q -- '-geometry 1280x1024+0+0'; then
-      stable=$((stable + 1))
-      if ((stable >= 3)); then return 0; fi
-    else
-      stable=0
-      if [[ -n $window ]]; then
-        xdotool windowmove "$window" 0 0 windowsize "$window" 1280 1024 2>/dev/null || true
-      fi
-    fi
-    sleep 0.1
-  done
-  fail "the window did not take the whole screen"
+# How many pixels differ between two pictures of the same size.
+differing_pixels() {
+  local count
+  count=$(timeout 10 compare -metric AE "$1" "$2" null: 2>&1 >/dev/null) || true
+  [[ $count =~ ^[0-9]+$ ]] || count=999999
+  echo "$count"
 }
 
-# Prints the id of the visible window named $1, waiting up to 15 s for it.
+# True when the rectangle WxH+X+Y of picture $1 is, pixel for pixel, the
+# rectangle W2xH2+X2+Y2 (the same size) of picture $3:
+#   same_region SHOT "WxH+X+Y" PICTURE "X2,Y2"
+same_region() {
+  local size=${2%%+*} at=${4/,/+}
+  timeout 10 convert "$1" -crop "$2" +repage "png24:$work/region-a.png" 2>/dev/null || return 1
+  timeout 10 convert "$3" -crop "$size+$at" +repage "png24:$work/region-b.png" 2>/dev/null || return 1
+  [[ $(differing_pixels "$work/region-a.png" "$work/region-b.png") == 0 ]]
+}
+
+# True when the rectangle WxH+X+Y of picture $1 is black throughout.
+black_region() {
+  local brightest
+  brightest=$(timeout 10 convert "$1" -crop "$2" +repage -colorspace gray -format "%[fx:int(255*maxima)]" info: 2>/dev/null) ||
+    return 1
+  [[ $brightest == 0 ]]
+}
+
+# The id of the visible window named $1, or nothing.
+find_window() {
+  timeout 5 xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true
+}
+
+# Saves the window named $1 as the picture $2; false when there is no such
+# window or it went away while being read. SDL may replace the window it
+# first made while it sets up the renderer, so the window is looked up anew.
+window_shot() {
+  local id
+  id=$(find_window "$1")
+  [[ -n $id ]] || return 1
+  timeout 10 xwd -silent -id "$id" 2>/dev/null | timeout 10 convert xwd:- "png24:$2" 2>/dev/null
+}
+
+# Saves the whole screen as the picture $1.
+screen_shot() {
+  timeout 10 xwd -silent -root 2>/dev/null | timeout 10 convert xwd:- "png24:$1" 2>/dev/null
+}
+
+# Moves and sizes the visible window named $1 to the whole screen until it
+# stays so, as a window manager would for a full-screen request, and sets
+# `window` to its id.
+give_whole_screen() {
+  whole_screen_count=0
+  await "the window '$1' to keep the whole screen" 30 window_keeps_whole_screen "$1"
+}
+
+whole_screen_count=0
+window_keeps_whole_screen() {
+  window=$(find_window "$1")
+  if [[ -n $window ]] && timeout 5 xwininfo -id "$window" 2>/dev/null | grep -q -- '-geometry 1280x1024+0+0'; then
+    whole_screen_count=$((whole_screen_count + 1))
+    ((whole_screen_count >= 3))
+    return
+  fi
+  whole_screen_count=0
+  if [[ -n $window ]]; then
+    timeout 5 xdotool windowmove "$window" 0 0 windowsize "$window" 1280 1024 >/dev/null 2>&1 || true
+  fi
+  return 1
+}
+
+# Sets `window` to the id of the visible window named $1, waiting up to 60 s.
 await_window() {
-  local window=""
-  for _ in $(seq 150); do
-    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-    if [[ -n $window ]]; then
-      echo "$window"
-      return 0
-    fi
-    sleep 0.1
-  done
-  fail "no window named '$1'"
+  await "a window named '$1'" 60 window_named "$1"
+}
+
+window_named() {
+  window=$(find_window "$1")
+  [[ -n $window ]]
+}
+
+# For scripts that start the game itself: `game_pid` holds its process, and
+# `trap end_game_and_display EXIT` ends it (hard: the game reads no close
+# request), the display and the scratch folder whatever way the script ends.
+game_pid=""
+stop_game() {
+  if [[ -n $game_pid ]]; then
+    kill -KILL "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=""
+  fi
+}
+end_game_and_display() {
+  stop_game
+  stop_xvfb
+  rm -rf "$work"
+}
+
+# What the game said on standard error, for on_fail.
+show_game_errors() {
+  if [[ -s $work/game.err ]]; then echo "--- game.err" >&2; cat "$work/game.err" >&2; fi
 }

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# What the game costs while it waits on the title, in the real window on a
+# virtual X display: the share of one core it uses over 10 s and its peak
+# resident memory. Measured twice, in a window (the picture shown 1:1) and in
+# full screen (the picture scaled to the whole 1280x1024 screen); the window
+# must stay within 10% of a core and 60 MB, and the script exits 1 past
+# either. Full screen is reported only.
+# The music plays through SDL's dummy audio driver (unless SDL_AUDIODRIVER
+# says otherwise), so decoding and mixing count as they would with a sound card.
+# Usage: bench/present_idle.sh BUILD_FOLDER   (a Release build)
+set -euo pipefail
+
+build=$(cd "${1:?usage: present_idle.sh BUILD_FOLDER}" && pwd)
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+work=$(mktemp -d)
+# shellcheck source=../tests/xvfb/lib/xvfb.sh
+source "$here/../tests/xvfb/lib/xvfb.sh"
+
+readonly MaxCpuPercent=10
+readonly MaxPeakMb=60
+readonly IdleSeconds=10
+
+trap end_game_and_display EXIT
+trap "exit 1" INT TERM
+on_fail() { show_game_errors; }
+
+# CPU time of a process in clock ticks (user + system).
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+# True when the title's blue band shows at the bottom of the picture; in full
+# screen the picture is scaled by 1.6 below a black band of 32 rows.
+title_shown() {
+  local shot=$work/shot.png rgb r g b at=$1
+  timeout 5 import -window root "$shot" 2>/dev/null || return 1
+  rgb=$(pixel_of "$shot" "$at")
+  IFS=, read -r r g b <<<"$rgb"
+  ((b > r + 40 && b > g + 40))
+}
+
+# Runs the game with Prefs.ini byte $1 (1 a window, 0 full screen), waits for
+# the title, and prints "cpu-percent peak-mb" for the next 10 s.
+measure() {
+  local prefs=$1 at
+  rm -rf "$work/game"
+  mkdir -p "$work/game"
+  cp "$build/quorvex" "$work/game/"
+  cp -r "$build/Levels" "$build/Langs" "$build/Music" "$work/game/"
+  printf '\001' >"$work/game/Country.ini"
+  printf "\\$(printf '%03o' "$prefs")" >"$work/game/Prefs.ini"
+  (cd "$work/game" && exec ./quorvex) >"$work/game.out" 2>"$work/game.err" &
+  game_pid=$!
+  await_window '^Quorvex$' >/dev/null
+  if ((prefs == 0)); then
+    give_whole_screen '^Quorvex$'
+    at="640,$((32 + 590 * 16 / 10))"
+  else
+    at="$(xwininfo -id "$(await_window '^Quorvex$')" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x+3 "," y+590}')"
+  fi
+  local seen=0
+  for _ in $(seq 150); do
+    if title_shown "$at"; then
+      seen=1
+      break
+    fi
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before the title"
+    sleep 0.2
+  done
+  ((seen)) || fail "the title did not appear"
+  sleep 1   # the title's first second settles
+  local hz before after peak_kb
+  hz=$(getconf CLK_TCK)
+  before=$(cpu_ticks "$game_pid")
+  sleep "$IdleSeconds"
+  after=$(cpu_ticks "$game_pid")
+  peak_kb=$(awk '/^VmHWM:/ {print $2}' "/proc/$game_pid/status")
+  stop_game
+  awk -v t=$((after - before)) -v hz="$hz" -v s="$IdleSeconds" -v kb="$peak_kb" \
+    'BEGIN {printf "%.1f %.1f\n", 100 * t / hz / s, kb / 1024}'
+}
+
+[[ -x $build/quorvex ]] || fail "no program at $build/quorvex"
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+start_xvfb
+
+read -r window_cpu window_mb < <(measure 1)
+echo "window:      ${window_cpu}% of a core idle at the title, peak resident ${window_mb} MB"
+read -r full_cpu full_mb < <(measure 0)
+echo "full screen: ${full_cpu}% of a core idle at the title, peak resident ${full_mb} MB"
+
+awk -v c="$window_cpu" -v m="$window_mb" -v mc=$MaxCpuPercent -v mm=$MaxPeakMb \
+  'BEGIN {exit !(c <= mc && m <= mm)}' ||
+  fail "the window is past its targets (at most ${MaxCpuPercent}% of a core and ${MaxPeakMb} MB)"
+echo "within the window's targets: at most ${MaxCpuPercent}% of a core and ${MaxPeakMb} MB"

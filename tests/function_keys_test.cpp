@@ -1,0 +1,312 @@
+// The play-time keys: help and pause with their music, what stands still and
+// what goes on while paused, the keys' order and consumption, the volume
+// switches, F5, playback, the minimap's geometry.
+#include "game/function_keys.h"
+#include "game/game_reset.h"
+#include "game/play_loop.h"
+#include "image_fixtures.h"
+#include "play_fixture.h"
+
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+constexpr int ManyPresents = 5000;
+
+class FunctionKeysTest : public PlayTest {
+ protected:
+  void SetUp() override {
+    ResetGameState();
+    PlayTest::SetUp();
+    for (int c = 0; c < RoomColumns; ++c) LevelMap.Set(c, 12, TileBrick);
+    Difficulty = DifficultyEasy;
+    Game->State = GameStatePlaying;
+    Player->Lives = 3;
+    savedHelpPicture = F1Image;
+    headless::SetPresentHook([](int present) {
+      if (present > ManyPresents) throw headless::StopRun{};
+    });
+  }
+  void TearDown() override {
+    F1Image = savedHelpPicture;
+    PlayTest::TearDown();
+  }
+  // A frame of play with these keys pressed just before it.
+  static void FrameWith(std::initializer_list<int> keys) {
+    for (int key : keys) headless::Press(key);
+    headless::PumpNow();
+    RunPlayFrame();
+  }
+  // Presses `key` once the pause has shown `passes` pictures from now.
+  static void PressAfter(int passes, int key) {
+    headless::At(headless::PresentCount() + passes, [key] { headless::Press(key); });
+  }
+  // A song that plays, as after the first frame of a level.
+  void StartSong() {
+    CacheSong();
+    RunPlayFrame();
+    ASSERT_TRUE(MusicChannel);
+    ASSERT_EQ(ChannelBusy(MusicChannel), 1);
+  }
+  Image savedHelpPicture;
+};
+
+// Blue of the help picture's corner pixel on the screen.
+int HelpCornerBlue() { return int(headless::PixelOf(266 + 1, 150 + 1) & 0xFF); }
+
+TEST_F(FunctionKeysTest, PauseAndHelpShowTheirPictureAndTreatTheMusic) {
+  struct Case {
+    const char* name;
+    std::vector<int> keys;
+    bool musicHeld;
+    bool helpShown;
+  };
+  int pausedBlue = -1;
+  for (const Case& c : std::vector<Case>{{"F2 pauses and holds the song", {VkF2}, true, false},
+                                         {"F1 shows the help and the song plays on", {VkF1}, false, true},
+                                         {"F1 with F2 is the help", {VkF1, VkF2}, false, true}}) {
+    SCOPED_TRACE(c.name);
+    FreshLevel();
+    for (int col = 0; col < RoomColumns; ++col) LevelMap.Set(col, 12, TileBrick);
+    F1Image = SolidImage(8, 8, Rgb(0, 0, 255));
+    StartSong();
+    std::vector<int> busy, blue;
+    const int first = headless::PresentCount();
+    headless::SetPresentHook([&](int present) {
+      if (present > ManyPresents) throw headless::StopRun{};
+      if (present == first + 3) {
+        busy.push_back(ChannelBusy(MusicChannel));
+        blue.push_back(HelpCornerBlue());
+      }
+    });
+    PressAfter(4, VkF2);
+    for (int key : c.keys) headless::Press(key);
+    headless::PumpNow();
+    RunPlayFrame();
+    ASSERT_EQ(busy.size(), 1u);
+    EXPECT_EQ(busy[0] == 0, c.musicHeld);
+    // The first case is the pause: its picture is the scene alone. The help
+    // lays the blue picture over the same scene at 70%.
+    if (!c.helpShown) pausedBlue = blue[0];
+    const int weight = int(std::lround(255 * 0.7));
+    EXPECT_EQ(blue[0], c.helpShown ? (255 * weight + pausedBlue * (255 - weight) + 127) / 255 : pausedBlue);
+    EXPECT_EQ(headless::PresentCount(), first + 5) << "four pauses passes and the frame's own";
+    EXPECT_EQ(ChannelBusy(MusicChannel), 1) << "leaving resumes the song";
+    EXPECT_EQ(HelpShown, 0);
+    EXPECT_EQ(BlinkCounter, 0);
+    headless::SetPresentHook(nullptr);
+  }
+}
+
+TEST_F(FunctionKeysTest, LeavingAPauseResumesASongTheFlashHadHeld) {
+  StartSong();
+  HoldChannel(MusicChannel);
+  AllGold = 1;
+  AllGoldTimer = 10;
+  PressAfter(40, VkF2);
+  FrameWith({VkF2});
+  EXPECT_EQ(AllGoldTimer, 11) << "the flash stands still while paused; only the frame's own step counts";
+  EXPECT_EQ(ChannelBusy(MusicChannel), 1);
+}
+
+TEST_F(FunctionKeysTest, EscEndsThePauseAndIsUsedUp) {
+  const int first = headless::PresentCount();
+  PressAfter(3, VkEscape);
+  FrameWith({VkF2});
+  EXPECT_EQ(headless::PresentCount(), first + 4) << "no quit question after the pause";
+  EXPECT_EQ(Game->State, GameStatePlaying);
+  RunPlayFrame();
+  EXPECT_EQ(headless::PresentCount(), first + 5);
+}
+
+TEST_F(FunctionKeysTest, KeysOfTheFrameThatEndsAPauseStillCount) {
+  struct Case {
+    const char* name;
+    bool f3WithStart;   // F3 with the F2 that starts the pause, else with the one that ends it
+    bool overviewOpened;
+  };
+  for (const Case& c : std::vector<Case>{{"F3 with the starting F2 is cleared by the pause", true, false},
+                                         {"F3 with the ending F2 opens the overview next", false, true}}) {
+    SCOPED_TRACE(c.name);
+    OverviewRoomX = 5;
+    const int first = headless::PresentCount();
+    headless::At(first + 2, [&c] {
+      headless::Press(VkF2);
+      if (!c.f3WithStart) headless::Press(VkF3);
+    });
+    if (c.overviewOpened) headless::At(first + 4, [] { headless::Press(VkEscape); });
+    if (c.f3WithStart) FrameWith({VkF2, VkF3});
+    else FrameWith({VkF2});
+    EXPECT_EQ(OverviewRoomX == 0, c.overviewOpened);
+  }
+}
+
+TEST_F(FunctionKeysTest, F4SwitchesTheMinimapOnlyWhenEasyButAlwaysUsesThePress) {
+  Difficulty = DifficultyHard;
+  MinimapShown = 1;
+  FrameWith({VkF4});
+  EXPECT_EQ(MinimapShown, 1);
+  Difficulty = DifficultyEasy;
+  RunPlayFrame();
+  EXPECT_EQ(MinimapShown, 1) << "the press made in difficulty 2 is gone";
+  FrameWith({VkF4});
+  EXPECT_EQ(MinimapShown, 0);
+  FrameWith({VkF4});
+  EXPECT_EQ(MinimapShown, 1);
+}
+
+TEST_F(FunctionKeysTest, F6AndF7SwitchTheirLevelAgainstTheSavedOne) {
+  struct Case {
+    double volume, saved, expected;
+  };
+  const std::vector<Case> cases = {{0.5, 0.7, 0}, {0, 0, double(0.8f)}, {0, 0.3, 0.3}, {-7e-8, 0.2, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.volume << " saved " << c.saved);
+    MusicVolume = SoundVolume = c.volume;
+    SavedMusicVolume = SavedSoundVolume = c.saved;
+    MusicChannel = SoundChannel = Channel{};
+    SwitchVolume(MusicVolume, SavedMusicVolume, MusicChannel);   // no channel: only the level
+    EXPECT_EQ(MusicVolume, c.expected);
+    MusicVolume = c.volume;
+    FrameWith({VkF6, VkF7});
+    EXPECT_EQ(MusicVolume, c.expected);
+    EXPECT_EQ(SoundVolume, c.expected);
+    EXPECT_EQ(SavedMusicVolume, c.saved);
+    EXPECT_EQ(SavedSoundVolume, c.saved);
+  }
+}
+
+TEST_F(FunctionKeysTest, F5CostsALifeEvenDuringTheExit) {
+  PlaceDoor(20, 8, 0, DoorOpen);
+  Player->Action = ActionExit;
+  FrameWith({VkF5});
+  EXPECT_EQ(Player->Lives, 2);
+  EXPECT_EQ(Player->Action, ActionDie);
+}
+
+TEST_F(FunctionKeysTest, PlaybackReadsNoFunctionKeyButF8) {
+  PlaybackMode = 1;
+  MinimapShown = 1;
+  const int first = headless::PresentCount();
+  FrameWith({VkF2, VkF1, VkF5, VkF4});
+  EXPECT_EQ(headless::PresentCount(), first + 1);
+  EXPECT_EQ(Player->Lives, 3);
+  EXPECT_EQ(MinimapShown, 1);
+  FrameWith({VkF8});
+  EXPECT_EQ(Game->State, GameStateStartLevel);
+}
+
+TEST_F(FunctionKeysTest, APausedFallGoesOnWithoutARoomChange) {
+  for (int c = 0; c < RoomColumns; ++c) LevelMap.Set(c, 12, TileEmpty);
+  Player->Action = ActionFall;
+  RunPlayFrame();
+  ASSERT_EQ(Player->Action, ActionFall);
+  const int y = Player->Y;
+  PressAfter(30, VkF2);
+  FrameWith({VkF2});
+  EXPECT_GT(Player->Y, y + 12 * 20) << "the fall went on in every pass";
+  EXPECT_EQ(CurrentRoomY, 0);
+}
+
+// A dying or an exit that ends during a pause ends the pause with it, so the
+// sequence does not start over: the stage is lowered once, the level is
+// completed once.
+TEST_F(FunctionKeysTest, ASequenceThatEndsWhilePausedEndsThePause) {
+  struct Case {
+    const char* name;
+    std::function<void()> setUp;
+    int stage;
+    int state;
+  };
+  const std::vector<Case> cases = {
+      {"dying", [] { Player->Action = ActionDie; }, 4, GameStateStartLevel},
+      {"exit",
+       [] {
+         PlaceDoor(10, 10, 0, DoorOpen);
+         Player->Action = ActionExit;
+       },
+       5, GameStateStartLevel},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshLevel();
+    Game->State = GameStatePlaying;
+    Game->Stage = 5;
+    Played.fill(0);
+    c.setUp();
+    const int first = headless::PresentCount();
+    PressAfter(700, VkF2);
+    FrameWith({VkF2});
+    EXPECT_LT(headless::PresentCount(), first + 400) << "the pause ended with the sequence";
+    EXPECT_EQ(Game->Stage, c.stage);
+    EXPECT_EQ(Game->State, c.state);
+  }
+}
+
+TEST_F(FunctionKeysTest, LeavingAPauseSetsTheWalkingPose) {
+  struct Case {
+    int state, direction, frame;
+  };
+  for (const Case& c : std::vector<Case>{{0, 0, 2}, {0, 1, 6}, {6, 2, 82}, {10, 2, 130}}) {
+    SCOPED_TRACE(testing::Message() << c.state << "," << c.direction);
+    Player->State = c.state;
+    Player->Direction = c.direction;
+    PressAfter(1, VkF2);
+    PauseLoop(1);
+    EXPECT_EQ(Player->Frame, c.frame);
+    RunPlayFrame();   // frame 130 lies past the strip: drawn as nothing, no fault
+  }
+}
+
+// ------------------------------------------------------------- the minimap
+
+std::uint32_t Blend(std::uint32_t over, std::uint32_t under) {
+  auto mix = [](int s, int d) { return (s * 128 + d * 127 + 127) / 255; };
+  return Rgb(mix(over >> 16 & 0xFF, under >> 16 & 0xFF), mix(over >> 8 & 0xFF, under >> 8 & 0xFF),
+             mix(over & 0xFF, under & 0xFF));
+}
+
+TEST_F(FunctionKeysTest, MinimapStandsAwayFromThePlayer) {
+  for (const auto& [playerX, left] : std::vector<std::pair<int, int>>{{383, 712}, {384, 41}}) {
+    SCOPED_TRACE(playerX);
+    const std::uint32_t grey = Rgb(40, 40, 40);
+    SetBlendMode(BlendMasked);
+    SetDrawColour(40, 40, 40);
+    FillRectangle(-16, 0, 800, 600);
+    Player->X = playerX;
+    DrawMinimap();
+    // Room (0, 0) exists and is shown: red over the grey.
+    EXPECT_EQ(headless::PixelOf(left + 3, 28), Blend(Rgb(255, 0, 0), Blend(Rgb(0, 255, 0), grey)));
+    EXPECT_EQ(headless::PixelOf(left - 1, 28), grey);
+    EXPECT_EQ(headless::PixelOf(left + 47, 70), Blend(Rgb(255, 255, 255), grey)) << "the last outline's side";
+    EXPECT_EQ(headless::PixelOf(left + 48, 73), grey);
+    EXPECT_EQ(headless::PixelOf(left + 20, 24), grey);
+  }
+}
+
+TEST_F(FunctionKeysTest, MinimapCellsAndTheirBlending) {
+  const std::uint32_t grey = Rgb(40, 40, 40);
+  SetDrawColour(40, 40, 40);
+  FillRectangle(-16, 0, 800, 600);
+  RoomUsed[2][1] = 1;
+  CurrentRoomX = 2;
+  CurrentRoomY = 1;
+  Player->X = 500;
+  DrawMinimap();
+  const int left = 41;
+  const std::uint32_t green = Blend(Rgb(0, 255, 0), grey);
+  const std::uint32_t white = Blend(Rgb(255, 255, 255), grey);
+  EXPECT_EQ(headless::PixelOf(left + 3, 28), green) << "room (0, 0)";
+  EXPECT_EQ(headless::PixelOf(left + 16 + 3, 25 + 8 + 3), Blend(Rgb(255, 0, 0), green)) << "room (2, 1)";
+  EXPECT_EQ(headless::PixelOf(left + 8 + 3, 25), white) << "an outline's side";
+  EXPECT_EQ(headless::PixelOf(left + 8, 25), Blend(Rgb(255, 255, 255), white)) << "a corner is drawn twice";
+  EXPECT_EQ(headless::PixelOf(left + 8 + 3, 25 + 3), grey) << "inside an outline";
+  int r, g, b;
+  GetDrawColour(r, g, b);
+  EXPECT_EQ(std::vector<int>({r, g, b}), std::vector<int>({255, 0, 0}));
+}
+
+}  // namespace

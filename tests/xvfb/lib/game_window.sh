@@ -1,0 +1,76 @@
+# Helpers for the window tests that run the whole program: a copy of it in a
+# scratch folder with its data, screenshots of its window, the title screen
+# recognised by its blue band, keys and clicks, and a confirmed quit. The
+# caller sets `work` and `build`, sources xvfb.sh first, and keeps the
+# program's process id in `game_pid`.
+
+# The program in "$work/game" with its data; English, in a window.
+copy_game() {
+  mkdir -p "$work/game"
+  cp "$build/quorvex" "$work/game/"
+  cp -r "$build/Levels" "$build/Langs" "$build/Music" "$work/game/"
+  printf '\001' >"$work/game/Country.ini"
+  printf '\001' >"$work/game/Prefs.ini"
+}
+
+# The program opens its window twice at start-up, and SDL may replace a
+# window while it sets up, so every use looks the window up again.
+current_window() { window=$(await_window '^Quorvex$'); }
+
+shot() {
+  for _ in $(seq 50); do
+    current_window
+    if timeout 5 import -window "$window" "$work/$1.png" 2>/dev/null; then return 0; fi
+    sleep 0.1
+  done
+  fail "no screenshot of the window"
+}
+
+# True when the picture's bottom strip is the title's blue band.
+title_shown() {
+  local rgb r g b
+  shot title
+  rgb=$(pixel_of "$work/title.png" "3,590")
+  IFS=, read -r r g b <<<"$rgb"
+  ((b > r + 40 && b > g + 40))
+}
+
+await_title() {
+  for _ in $(seq 300); do
+    if title_shown; then return 0; fi
+    kill -0 "$game_pid" 2>/dev/null || fail "the program ended before the title"
+    sleep 0.1
+  done
+  fail "the title did not appear"
+}
+
+key() { current_window; xdotool key --window "$window" "$1"; sleep 0.5; }
+
+click_at() {
+  current_window
+  xdotool mousemove --window "$window" "$1" "$2"
+  sleep 0.3
+  xdotool click --window "$window" 1
+  sleep 0.5
+}
+
+start_game() {
+  (cd "$work/game" && exec ./quorvex) >"$work/game.out" 2>"$work/game.err" &
+  game_pid=$!
+  window=$(await_window '^Quorvex$')
+  await_title
+}
+
+# Esc and Y on the title: the program ends with exit code 0.
+quit_game() {
+  key Escape
+  key y
+  local code=0
+  for _ in $(seq 100); do
+    if ! kill -0 "$game_pid" 2>/dev/null; then break; fi
+    sleep 0.1
+  done
+  wait "$game_pid" || code=$?
+  game_pid=""
+  [[ $code == 0 ]] || fail "exit code $code after a confirmed quit"
+}
