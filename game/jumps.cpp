@@ -28,7 +28,6 @@ namespace {
 constexpr int FirstFallingStep = 10;       // from this step on the jump comes down and meets floors
 constexpr int LedgeFromStep = 6;           // steps made before a ledge can be mounted
 constexpr int LedgeStep = 9;               // pixels onto the ledge
-constexpr int SkippedJumpRun = 37;         // a recorded jump run of this length loses its last frame
 constexpr int DoorMoveStep = 3;            // pixels a frame through a door
 constexpr int DoorFramesPerPicture = 10;
 constexpr int DoorPictures = 3;

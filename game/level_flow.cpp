@@ -163,6 +163,7 @@ void ResetActors() {
   // The flash ends with the level: an F8 during it must not carry it over.
   JumpTick = BlinkCounter = AllGoldTimer = AllGold = 0;
   RecordIndex = RunLength = CurrentInputCode = LastInputCode = 0;
+  StraightJumpFrom = -1;
 }
 
 void NextLevel() {

@@ -32,10 +32,10 @@ void AdvancePhase() {
   }
 }
 
-bool DirectionHeld() {
-  if (KeyHeld(VkLeft) || KeyHeld(VkRight) || KeyHeld(VkUp) || KeyHeld(VkDown)) return true;
-  return Controls == ControlsJoystick && (PadDirectionX(0) != 0 || PadDirectionY(0) != 0);
-}
+// The input code of the frame: the one played back, or in live play the one
+// recorded (a frame that records nothing keeps the code before it, as its
+// playback keeps the run).
+int FrameInputCode() { return PlaybackMode == 1 ? Recording[0][RecordIndex] : CurrentInputCode; }
 
 // A roller standing as a block gives back the cells it covers. A roller that
 // is not a block holds no cells: what it kept from an earlier block is stale.
@@ -114,11 +114,13 @@ void ResetPlayerExit() {
 void DrawPlayer() { DrawInWhite(PlayerImage, Player->X, Player->Y, Player->Frame + Player->FrameCounter); }
 
 void AnimatePlayer() {
-  if (DirectionHeld() || Player->Action != ActionFree) {
+  // The walking counter that the phase resets also times a jump's first
+  // step, so live play advances it from the code it records, exactly as the
+  // playback of that code will: not from the keys, whose combinations that
+  // name no direction, or that are held when a dig ends, no file stores.
+  if (FrameInputCode() > 0 || Player->Action != ActionFree) {
     AdvancePhase();
     if (Player->Action == ActionExit) return;
-  } else if (PlaybackMode == 1 && Recording[0][RecordIndex] > 0) {
-    AdvancePhase();
   } else {
     Player->FrameCounter = Player->Direction == FacingRight ? 1 : 0;
   }

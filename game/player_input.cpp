@@ -235,8 +235,13 @@ void StartJump(int direction) {
     Player->Direction = JumpDirection = FacingRight;
     Record(InputJumpRight);
   } else if (CurrentInputCode < InputJumpLeft || CurrentInputCode > InputDigDown) {
-    // A code of an earlier side jump, throw or dig still current records nothing.
     Record(InputJumpUp);
+  } else if (CurrentInputCode <= InputJumpRight) {
+    // A code of an earlier side jump, throw or dig still current records
+    // nothing now. Played back, a throw's or a dig's code starts the same
+    // straight jump, but a side jump's would not: its run is split here
+    // from the next step on (RecordInputStep).
+    StraightJumpFrom = RunLength;
   }
   Player->Frame = Player->Direction == FacingLeft ? Player->JumpFrame : Player->JumpFrame + 1;
 }
@@ -268,6 +273,16 @@ void HandlePlayerInput() {
     ChangePlayerRoom();
   ComputeTileProbes();
   const int d = ReadPlayerInput();
-  if ((Player->Action == ActionFree || Player->Action == ActionClimb) && ActionPressed == 0) FreeMovement(d);
+  const bool free = Player->Action == ActionFree || Player->Action == ActionClimb;
+  if (free && ActionPressed == 0) FreeMovement(d);
+  const int runBefore = RunLength, codeBefore = LastInputCode, indexBefore = RecordIndex;
   if (ActionPressed != 0 || (PlaybackMode == 1 && d >= InputJumpUp && d <= InputDigDown)) ActionStep(d);
+  // A press that started nothing (a jump under a ceiling, a dig with no wall
+  // to dig, a press on a ladder) neither moved the player nor recorded a
+  // code; it records no input, so that playback does not walk or climb on
+  // in this frame with the run before it.
+  const bool recorded = RunLength != runBefore || LastInputCode != codeBefore || RecordIndex != indexBefore;
+  if (free && ActionPressed != 0 && !recorded &&
+      (Player->Action == ActionFree || Player->Action == ActionClimb))
+    Record(InputNone);
 }

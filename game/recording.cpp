@@ -3,6 +3,7 @@
 
 #include "game/game_reset.h"
 #include "game/level_flow.h"
+#include "game/player_input.h"
 #include "game/startup.h"
 #include "game/states.h"
 #include "game/text.h"
@@ -18,11 +19,13 @@ int RunLength = 0;
 int CurrentInputCode = 0;
 int LastInputCode = 0;
 int LastLoadedPair = 0;
+int StraightJumpFrom = -1;
 
 namespace {
 void ResetRecordingState() {
   Recording = {};
   RecordIndex = RunLength = CurrentInputCode = LastInputCode = LastLoadedPair = 0;
+  StraightJumpFrom = -1;
 }
 const GameStateReset recordingReset(ResetRecordingState);
 }  // namespace
@@ -30,6 +33,8 @@ const GameStateReset recordingReset(ResetRecordingState);
 namespace {
 
 constexpr std::int64_t PairBytes = 5;   // one code byte and a 32-bit count
+// The longest well-formed file: N = 5000 and its 5001 pairs.
+constexpr std::int64_t LargestSolutionBytes = 4 + PairBytes * RecordingPairs;
 
 std::int32_t Int32At(const std::vector<std::uint8_t>& bytes, std::size_t at) {
   const std::uint32_t u = std::uint32_t(bytes[at]) | std::uint32_t(bytes[at + 1]) << 8 |
@@ -52,6 +57,29 @@ std::string FindSolutionFile(const std::string& folder, const std::string& fileN
   for (const std::string& entry : ListFolder(folder))
     if (ToLowerCase(entry) == wanted && PathKind(folder + entry) == 1) return folder + entry;
   return exact;
+}
+
+// Stores a finished run at RecordIndex and moves on; the index holds at the last pair.
+void StorePair(int code, int steps) {
+  Recording[0][RecordIndex] = code;
+  Recording[1][RecordIndex] = steps;
+  if (RecordIndex < LastRecordingPair) RecordIndex += 1;
+}
+
+void StoreRun(int code, int steps) {
+  StorePair(code, steps);
+  if ((code == InputJumpLeft || code == InputJumpRight) && steps == SkippedJumpRun - 1) StorePair(InputNone, 0);
+}
+
+// The side jump's run ends where the straight jump began; the straight
+// jump's frames so far become a run of their own.
+void SplitAtStraightJump() {
+  const int side = LastInputCode;
+  StoreRun(side, StraightJumpFrom);
+  RunLength -= StraightJumpFrom;
+  LastInputCode = InputJumpUp;
+  if (CurrentInputCode == side) CurrentInputCode = InputJumpUp;
+  StraightJumpFrom = -1;
 }
 
 // The file's pairs into Recording when the whole file is well formed.
@@ -83,13 +111,12 @@ bool NameIsSafe(const std::string& name) {
 }
 
 void RecordInputStep() {
+  if (StraightJumpFrom >= 0 && RunLength > StraightJumpFrom) SplitAtStraightJump();
   if (LastInputCode == CurrentInputCode) {
     RunLength += 1;
     return;
   }
-  Recording[0][RecordIndex] = LastInputCode;
-  Recording[1][RecordIndex] = RunLength;
-  if (RecordIndex < LastRecordingPair) RecordIndex += 1;
+  StoreRun(LastInputCode, RunLength);
   LastInputCode = CurrentInputCode;
   RunLength = 0;
 }
@@ -106,11 +133,13 @@ void LoadSolution() {
   const std::string folder = BaseDir + SolutionFolder();
   Stream stream;
   if (NameIsSafe(SolutionName)) stream = OpenForReading(FindSolutionFile(folder, SolutionName + ".sol"));
-  const std::vector<std::uint8_t> bytes = FetchAllBytes(stream);
+  // A file longer than any solution is refused before a byte of it is read.
+  const bool fits = stream && BytesLeft(stream) <= LargestSolutionBytes;
+  const std::vector<std::uint8_t> bytes = fits ? FetchAllBytes(stream) : std::vector<std::uint8_t>{};
   CloseByteStream(stream);
   // A missing, short, long or out-of-range file is refused whole: the level
   // is played by hand and the table keeps what it held.
-  if (!stream || !FillRecording(bytes)) PlaybackMode = 0;
+  if (!fits || !FillRecording(bytes)) PlaybackMode = 0;
 }
 
 bool SaveSolution() {

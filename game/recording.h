@@ -13,6 +13,7 @@
 constexpr int RecordingPairs = 5001;
 constexpr int LastRecordingPair = RecordingPairs - 1;   // 5000
 constexpr int InputExit = 100;   // the input code the exit door records
+constexpr int SkippedJumpRun = 37;   // a side jump's pair of this many frames loses its last one in playback
 
 extern std::array<std::array<int, RecordingPairs>, 2> Recording;   // [0] input code, [1] run length
 extern int RecordIndex;        // the pair being recorded or played
@@ -20,6 +21,7 @@ extern int RunLength;          // frames of the current run
 extern int CurrentInputCode;   // this frame's input code
 extern int LastInputCode;      // the code of the run being counted
 extern int LastLoadedPair;     // N of the solution last loaded: playback holds there
+extern int StraightJumpFrom;   // RunLength where a straight jump began inside a side jump's run; -1 none
 
 // Reads BaseDir + the level's solution file into Recording; a missing file
 // turns PlaybackMode off, so the level is played by hand. The whole file is
@@ -34,6 +36,15 @@ bool SaveSolution();
 // One recording step with CurrentInputCode: a code equal to the run's adds a
 // frame to it; another code stores the finished run at RecordIndex and starts
 // a new one. Once pair 5000 is stored the index holds there.
+//
+// Two rules keep every recording replaying frame for frame:
+// - A side jump's run of 36 steps is read back as 37 frames, and playback
+//   ends it one frame early; it is stored followed by the pair (0, 0), which
+//   playback spends on that frame instead of taking it from the next run.
+// - A straight jump started while a side jump's code is current records
+//   nothing in its first frame (StartJump marks StraightJumpFrom); the next
+//   step splits the run there, so playback starts the straight jump with
+//   code 5 instead of a second side jump with the side jump's code.
 void RecordInputStep();
 // One frame of playback, after the frame's input was taken: counts the frame
 // and moves to the next pair when the current one has run its frames. The

@@ -33,7 +33,8 @@ void InputPadButtonDown(int button);
 void InputResetAll();                   // forget everything (a fresh headless run)
 
 // ---- implemented by the core (platform/canvas.cpp)
-void CanvasReset();        // drawing state afresh and the canvas black
+void CanvasReset();        // drawing state afresh, drawing on and the canvas black
+void CanvasSkipDrawing(bool skip);   // while on, drawing operations leave the canvas as it is
 const std::uint32_t* CanvasPixels();
 
 // ---- implemented by the core (platform/files.cpp), for the headless backend's tests

@@ -35,6 +35,7 @@ int ClipW = CanvasWidth;
 int ClipH = CanvasHeight;
 int OffsetX = 0;
 int OffsetY = 0;
+bool DrawingSkipped = false;   // every drawing operation does nothing (CanvasSkipDrawing)
 
 // A half-open box of screen pixels [x0, x1) x [y0, y1).
 struct Box {
@@ -45,8 +46,10 @@ struct Box {
   bool Empty() const { return x0 >= x1 || y0 >= y1; }
 };
 
-// The clip rectangle intersected with the canvas.
+// The clip rectangle intersected with the canvas; nothing while drawing is
+// skipped, so every operation that draws through it draws nothing.
 Box ClipBox() {
+  if (DrawingSkipped) return Box{0, 0, 0, 0};
   std::int64_t x0 = std::max<std::int64_t>(ClipX, 0);
   std::int64_t y0 = std::max<std::int64_t>(ClipY, 0);
   std::int64_t x1 = std::min<std::int64_t>(std::int64_t{ClipX} + std::max(ClipW, 0), CanvasWidth);
@@ -329,8 +332,11 @@ void CanvasReset() {
   ClipH = CanvasHeight;
   OffsetX = 0;
   OffsetY = 0;
+  DrawingSkipped = false;
   std::fill(CanvasBuffer.begin(), CanvasBuffer.end(), OpaqueBlack);
 }
+
+void CanvasSkipDrawing(bool skip) { DrawingSkipped = skip; }
 
 const std::uint32_t* CanvasPixels() { return CanvasBuffer.data(); }
 
@@ -343,7 +349,9 @@ void OpenScreen(int, int, int depth, int rate) {
 
 void PresentScreen(int) { BackendPresent(CanvasPixels()); }
 
-void ClearScreen() { std::fill(CanvasBuffer.begin(), CanvasBuffer.end(), OpaqueBlack); }
+void ClearScreen() {
+  if (!DrawingSkipped) std::fill(CanvasBuffer.begin(), CanvasBuffer.end(), OpaqueBlack);
+}
 
 int ScreenWidth() { return CanvasWidth; }
 int ScreenHeight() { return CanvasHeight; }

@@ -4,6 +4,9 @@
 #include "platform/png_file.h"
 #include "test_support.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 using HeadlessTest = PlatformTest;
@@ -63,6 +66,29 @@ TEST_F(HeadlessTest, ScreenshotHoldsTheCanvas) {
   EXPECT_EQ(headless::PixelOf(5, 7) & 0xFFFFFF, 0x0AC81Eu);
   EXPECT_EQ(headless::PixelOf(-1, 0), 0u);
   EXPECT_EQ(headless::PixelOf(800, 0), 0u);
+}
+
+// With drawing skipped no operation changes the canvas, the clear included;
+// a fresh run draws again.
+TEST_F(HeadlessTest, SkippedDrawingLeavesTheCanvasAndResetEndsIt) {
+  OpenScreen(800, 600, 0, 60);
+  SetDrawColour(10, 20, 30);
+  FillRectangle(0, 0, 800, 600);
+  const std::uint32_t before = headless::PixelOf(400, 300);
+  headless::SkipDrawing(true);
+  SetDrawColour(200, 100, 50);
+  FillRectangle(0, 0, 800, 600);
+  DrawSegment(0, 0, 799, 599);
+  FillEllipse(100, 100, 300, 200);
+  DrawSystemText("text", 390, 290);
+  ClearScreen();
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {400, 300}, {250, 200}, {799, 599}})
+    EXPECT_EQ(headless::PixelOf(x, y), before) << x << ", " << y;
+  headless::Reset();
+  OpenScreen(800, 600, 0, 60);
+  SetDrawColour(200, 100, 50);
+  FillRectangle(0, 0, 800, 600);
+  EXPECT_NE(headless::PixelOf(400, 300), before) << "a fresh run draws again";
 }
 
 TEST_F(HeadlessTest, FileRequesterAnswersFromTheQueue) {

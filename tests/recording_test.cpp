@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdint>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -114,6 +115,32 @@ TEST_F(RecordingTest, BadSolutionFilesAreRefused) {
     EXPECT_EQ(PlaybackMode, 0);
     EXPECT_EQ(Recording[0][0], 42) << "the table is left as it was";
   }
+}
+
+// A file far longer than any solution is refused from its length alone: read
+// whole, a terabyte would exhaust memory long before the length check.
+TEST_F(RecordingTest, OversizedFilesAreRefusedUnread) {
+  const Bytes largest = SolutionBytes(LastRecordingPair, std::vector<Pair>(RecordingPairs, {2, 1}));
+  const std::vector<std::pair<const char*, std::int64_t>> cases = {
+      {"a byte past the largest solution", std::int64_t(largest.size()) + 1},
+      {"a terabyte behind a valid head", std::int64_t(1) << 40},
+  };
+  for (const auto& [name, length] : cases) {
+    SCOPED_TRACE(name);
+    SetUp();
+    Recording[0][0] = 42;
+    folder.Write("PlayerLevels/MINE.sol", largest);
+    ASSERT_EQ(truncate(folder.File("PlayerLevels/MINE.sol").c_str(), length), 0);
+    LoadSolution();
+    EXPECT_EQ(PlaybackMode, 0);
+    EXPECT_EQ(Recording[0][0], 42) << "the table is left as it was";
+  }
+  // The largest solution itself still loads.
+  SetUp();
+  folder.Write("PlayerLevels/MINE.sol", largest);
+  LoadSolution();
+  EXPECT_EQ(PlaybackMode, 1);
+  EXPECT_EQ(LastLoadedPair, LastRecordingPair);
 }
 
 TEST_F(RecordingTest, CountsSaturateInsteadOfOverflowing) {

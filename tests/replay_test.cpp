@@ -274,13 +274,14 @@ TEST_F(ReplayTest, TestLevelReplaysItsSolution) {
       // jumps. The reader lengthens the first run by a frame, so the replay
       // runs one frame behind the recorded play, frame for frame.
       {"the same jump in both", 0, -1, 1},
-      // Both jumps take 36 frames and record a run of 37, whose last frame
-      // the replay skips: the rest after the landing starts in the landing
-      // frame, and from the walk after it the replay is a frame earlier.
-      {"36-frame jumps in both", 2, 2, 0},
+      // Both jumps take 36 frames and are read back as a run of 37, whose
+      // last frame the replay skips; the recorder stores the pair (0, 0)
+      // after such a run for that frame, so the replay stays one frame
+      // behind, as after every other jump.
+      {"36-frame jumps in both", 2, 2, 1},
       // One jump 35 frames, the other 36: positions differ during the jump.
       {"a longer jump in the replay", 0, 2, 1},
-      {"a shorter jump in the replay", 2, 0, 0},
+      {"a shorter jump in the replay", 2, 0, 1},
   };
   for (const ReplayCase& c : cases) {
     SCOPED_TRACE(c.name);

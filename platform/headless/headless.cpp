@@ -180,6 +180,8 @@ void FailNextClose() { FilesFailClose(true); }
 
 void CatchExits(bool on) { State().catchExits = on; }
 
+void SkipDrawing(bool skip) { CanvasSkipDrawing(skip); }
+
 void SetPresentHook(std::function<void(int present)> hook) { State().presentHook = std::move(hook); }
 
 void At(int present, std::function<void()> action) { State().actions.emplace(present, std::move(action)); }

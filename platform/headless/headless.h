@@ -80,6 +80,10 @@ void SetRandomSeed(std::uint64_t seed);
 void FailNthStore(int nth);
 void FailNextClose();
 
+// While on, nothing is drawn: the game runs as it would, its canvas stays as
+// it was (for replays timed without the pictures). A fresh run turns it off.
+void SkipDrawing(bool skip);
+
 // The canvas as last drawn (0xAARRGGBB, 800x600).
 const std::uint32_t* Pixels();
 std::uint32_t PixelOf(int x, int y);
