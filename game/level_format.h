@@ -23,7 +23,6 @@
 
 constexpr int RoomCells = RoomColumns * RoomRows;   // 768 cells a room block
 constexpr int LevelSignatureSum = 21;
-constexpr int MaxGoldPieces = 16;      // the exit door's count of gold, 0..16
 constexpr int MaxGroupRecords = 255;   // records of one counted group: the count is one byte
 constexpr std::array<std::uint8_t, 4> LevelSignature = {4, 7, 9, 1};   // what every writer writes
 

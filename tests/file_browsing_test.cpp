@@ -72,7 +72,7 @@ TEST_F(FileBrowsingTest, AMissingFolderOrArraysNotYetCreatedListNothing) {
   ListDirectorySorted(Dir() + "missing/", "");
   EXPECT_EQ(FileListCount, 0);
   folder.Write("list/a", "x");
-  ResetStartUpState();
+  ResetGameState();
   ListDirectorySorted(Dir(), "");
   EXPECT_EQ(FileListCount, 0);
 }

@@ -4,6 +4,8 @@
 #include "editor_io_fixture.h"
 #include "platform/file_requester.h"
 
+#include <cstdio>
+
 namespace {
 
 // Places of the requester's parts, in screen pixels: its first list line,
@@ -105,7 +107,11 @@ TEST_F(FileRequesterTest, ScriptedRuns) {
 
 // Forty levels: more than the sixteen lines shown.
 TEST_F(FileRequesterTest, MovingThroughALongList) {
-  for (int i = 10; i < 50; ++i) WritePlayerLevel("L" + std::to_string(i), Bytes{1});
+  for (int i = 10; i < 50; ++i) {
+    char name[8];
+    std::snprintf(name, sizeof name, "L%d", i);
+    WritePlayerLevel(name, Bytes{1});
+  }
   const Step enter = Key(VkEnter);
   const int lastShownY = FirstLineY + 15 * LineHeight;
   for (const auto& c : std::vector<RunCase>{
