@@ -19,9 +19,12 @@
 // are held for that many frames (60 a second); Space is pressed once, at the
 // stretch's first frame. "#" starts a comment. After the last line nothing is
 // held. --trace prints every frame: the script line, the player's position,
-// room and action, for writing a script. --shots <folder> keeps a picture of
-// every 60th frame of the playback there.
+// room and action, and each enemy of that room (w walker, c chaser, r roller,
+// h hopper, its position in the room and its state), for writing a script.
+// --shots <folder> keeps a picture of every 60th frame of the playback there.
 #include "tools/solution_maker/solution_play.h"
+
+#include "game/enemies.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -85,6 +88,17 @@ int FirstDivergence(const std::vector<Place>& run, const std::vector<Place>& pla
   return -1;
 }
 
+// The enemies of the room shown, for timing a pass: kind letter, position
+// in the room and state.
+void PrintEnemiesShown() {
+  static constexpr char KindLetters[] = "wcrh";
+  for (const auto& enemy : *EnemyList) {
+    if (!EnemyInShownRoom(*enemy)) continue;
+    std::printf("  %c %4d %4d s%d", KindLetters[enemy->Kind & 3], enemy->x - enemy->RoomX * RoomPixelWidth,
+                enemy->y - enemy->RoomY * RoomPixelHeight, enemy->State);
+  }
+}
+
 std::string Describe(const solutions::Outcome& o) {
   std::ostringstream text;
   text << o.frames << " frames, " << o.goldLeft << " gold left, player at (" << Player->X << ", " << Player->Y
@@ -140,8 +154,10 @@ int main(int argc, char** argv) {
   const auto recorded = solutions::PlayToEnd(script, scriptFrames + FramesAfterScript, [&](int frame, int line) {
     run.push_back(PlaceNow());
     if (!trace) return;
-    std::printf("%5d line %3d  x %4d y %4d  room %d,%d  action %2d  door %d\n", frame, line, Player->X,
+    std::printf("%5d line %3d  x %4d y %4d  room %d,%d  action %2d  door %d", frame, line, Player->X,
                 Player->Y, CurrentRoomX, CurrentRoomY, Player->Action, ExitDoor->Frame);
+    PrintEnemiesShown();
+    std::printf("\n");
   });
   if (!recorded.completed) return Fail(scratch, "the script did not complete the level: " + Describe(recorded));
 

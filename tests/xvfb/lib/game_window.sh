@@ -15,7 +15,7 @@ copy_game() {
 
 # The program opens its window twice at start-up, and SDL may replace a
 # window while it sets up, so every use looks the window up again.
-current_window() { window=$(await_window '^Quorvex$'); }
+current_window() { await_window '^Quorvex$'; }
 
 shot() {
   for _ in $(seq 50); do
@@ -57,7 +57,7 @@ click_at() {
 start_game() {
   (cd "$work/game" && exec ./quorvex) >"$work/game.out" 2>"$work/game.err" &
   game_pid=$!
-  window=$(await_window '^Quorvex$')
+  await_window '^Quorvex$'
   await_title
 }
 
