@@ -1,12 +1,25 @@
-// The level file writer: the level the editor holds, saved in the
-// player-level folder.
+// The editor's writer: the level it holds, as a level file in the
+// player-level folder. The bytes come from level_format.h, the layout the
+// reader checks.
 #pragma once
+#include "game/level_format.h"
+
+#include <optional>
 #include <string>
 
-// Saves under the last part of `name` (after the last "/" or "\") in the
-// player-level folder and names the level after it; true when the file was
-// written. A failed write leaves the old file, the level's name and the
-// message line as they were.
+// The level of the editor as the file stores it: rooms from RoomUsed in
+// row-major order, every record list in list order, the counts taken from
+// the lists themselves and the door's gold count GoldCount held to 0..16.
+// Nothing when a group holds more records than its one-byte count can say.
+std::optional<LevelData> EditorLevelData();
+
+// Writes the editor's level as LevelDir + the part of `name` after its last
+// "/" or "\". Only a complete write replaces the file: on success the level
+// is named after the file (LevelFileName, CurrentLevelName) and the message
+// line says it was saved. A name that names no file, a level that does not
+// fit the format or a failed write leaves the old file, the name and the
+// message as they were. Returns whether the file was written.
 bool SaveLevel(const std::string& name);
-// SaveLevel unless name is empty.
+
+// SaveLevel unless the name is empty.
 void SaveLevelIfNamed(const std::string& name);

@@ -1,5 +1,5 @@
-// Saving under a name chosen in the save requester, with a question before
-// an existing level is overwritten.
+// Saving the editor's level under a name chosen in the file requester, with
+// a question before an existing level is overwritten.
 #pragma once
 
 void SaveLevelAs();

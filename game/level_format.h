@@ -23,6 +23,7 @@
 
 constexpr int RoomCells = RoomColumns * RoomRows;   // 768 cells a room block
 constexpr int LevelSignatureSum = 21;
+constexpr int MaxGroupRecords = 255;   // records of one counted group: the count is one byte
 constexpr std::array<std::uint8_t, 4> LevelSignature = {4, 7, 9, 1};   // what every writer writes
 
 // The longest file the layout allows: 36 room entries and blocks, and 255

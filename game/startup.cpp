@@ -29,6 +29,9 @@ int JumpStepsX[JumpTableSize] = {};
 int JumpStepsY[JumpTableSize] = {};
 int RollerBounceSteps[JumpTableSize] = {};
 int ToolWidths[ToolTableSize] = {};
+std::vector<std::string> FileNames;
+std::vector<int> FileSizes;
+std::vector<int> FileTypes;
 int ToolHeights[ToolTableSize] = {};
 
 namespace {
@@ -77,6 +80,12 @@ void FillConstantTables() {
 void SetStartAndLevelDir() {
   StartDir = WorkingFolder();
   LevelDir = WorkingFolder() + "\\PlayerLevels\\";
+}
+
+void CreateFileListArrays() {
+  FileNames.assign(FileListCapacity, std::string());
+  FileSizes.assign(FileListCapacity, 0);
+  FileTypes.assign(FileListCapacity, 0);
 }
 
 void SetBaseDir() {
@@ -153,6 +162,7 @@ void RunStartUp() {
   LoadFontImage();
   MeasureGlyphWidths();
   MusicCache.clear();
+  CreateFileListArrays();
   HidePointer();
   LoadFlagsImage();
   ChooseLanguage();
@@ -191,6 +201,9 @@ void ResetStartUpState() {
   std::fill(std::begin(RollerBounceSteps), std::end(RollerBounceSteps), 0);
   std::fill(std::begin(ToolWidths), std::end(ToolWidths), 0);
   std::fill(std::begin(ToolHeights), std::end(ToolHeights), 0);
+  FileNames.clear();
+  FileSizes.clear();
+  FileTypes.clear();
 }
 const GameStateReset startUpReset(ResetStartUpState);
 }  // namespace

@@ -5,6 +5,7 @@
 // jumps, the roller and the editor read.
 #pragma once
 #include <string>
+#include <vector>
 
 extern int DelayTime;     // milliseconds waited at the end of every frame
 extern int MeasuredFps;   // the frame-rate probe's last measurement
@@ -22,6 +23,13 @@ extern int RollerBounceSteps[JumpTableSize];
 extern int ToolWidths[ToolTableSize];    // entry i belongs to editor tool i + 1
 extern int ToolHeights[ToolTableSize];
 
+// The file list of the editor's old folder browser, entry i alike in all
+// three; empty until start-up creates them with FileListCapacity entries.
+constexpr int FileListCapacity = 1000;
+extern std::vector<std::string> FileNames;
+extern std::vector<int> FileSizes;   // bytes; -1 when missing
+extern std::vector<int> FileTypes;   // PathKind: 0 missing, 1 file, 2 folder
+
 constexpr int LogoFrames = 61;
 
 void RunStartUp();          // the whole sequence, ending with Game.State 31
@@ -33,3 +41,4 @@ void RunProgressBar();      // loads the bar's pictures and sounds, one block ea
 void SetStartAndLevelDir();
 void SetBaseDir();
 void FillConstantTables();
+void CreateFileListArrays();   // FileNames, FileSizes and FileTypes, FileListCapacity entries each

@@ -373,7 +373,11 @@ void GetDrawColour(int& r, int& g, int& b) {
 
 void SetBlendMode(int mode) { BlendModeNow = mode == BlendAlpha ? BlendAlpha : BlendMasked; }
 
+int GetBlendMode() { return BlendModeNow; }
+
 void SetDrawAlpha(double alpha) { DrawAlpha = alpha >= 0.0 ? std::min(alpha, 1.0) : 0.0; }
+
+double GetDrawAlpha() { return DrawAlpha; }
 
 void SetTransparentColour(int r, int g, int b) {
   MaskColour = (std::int64_t{std::clamp(r, 0, 255)} << 16) | (std::int64_t{std::clamp(g, 0, 255)} << 8) |

@@ -213,6 +213,14 @@ std::string FileNamePart(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+bool IsUsableFileName(const std::string& name) {
+  if (name.empty() || name.size() > std::size_t(MaxFileNameLength) || name == "." || name == "..") return false;
+  return std::none_of(name.begin(), name.end(), [](char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return code < 32 || code == 127 || c == '/' || c == '\\' || c == ':';
+  });
+}
+
 int PathKind(const std::string& path) {
   struct stat info {};
   if (!StatPath(path, info)) return 0;

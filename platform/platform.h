@@ -40,7 +40,9 @@ constexpr int BlendAlpha = 3;
 void SetDrawColour(int r, int g, int b);
 void GetDrawColour(int& r, int& g, int& b);
 void SetBlendMode(int mode);
+int GetBlendMode();
 void SetDrawAlpha(double alpha);   // clamped to 0..1
+double GetDrawAlpha();
 void SetTransparentColour(int r, int g, int b);   // the mask colour of images loaded afterwards
 void SetClipRect(int x, int y, int w, int h);     // screen coordinates, not moved by the offset
 void GetClipRect(int& x, int& y, int& w, int& h);
@@ -219,7 +221,14 @@ void SetWorkingFolder(const std::string& path);
 void MakeFolder(const std::string& path);   // one level; an existing folder is fine
 std::vector<std::string> ListFolder(const std::string& path);   // files and folders, sorted, no "." or ".."
 std::string FileNamePart(const std::string& path);   // after the last "/" or "\"
-int PathKind(const std::string& path);    // 0 missing, 1 regular file, 2 folder
+// A name the game may give a file of its own: 1 to MaxFileNameLength
+// characters, not "." or "..", and no "/", "\", ":" or control character.
+constexpr int MaxFileNameLength = 60;
+bool IsUsableFileName(const std::string& name);
+constexpr int PathMissing = 0;
+constexpr int PathFile = 1;     // a regular file
+constexpr int PathFolder = 2;
+int PathKind(const std::string& path);    // PathMissing, PathFile or PathFolder
 std::int64_t FileLength(const std::string& path);   // -1 when missing
 
 using FolderListing = std::shared_ptr<std::vector<std::string>>;

@@ -5,6 +5,7 @@
 #include "platform/headless/headless.h"
 
 #include "platform/backend.h"
+#include "platform/file_requester.h"
 #include "platform/platform.h"
 #include "platform/png_file.h"
 #include "platform/sound_mixer.h"
@@ -36,6 +37,8 @@ struct HeadlessState {
   std::function<void(int)> presentHook;
   std::deque<std::string> fileAnswers;
   int fileRequests = 0;
+  headless::FileRequest lastFileRequest;
+  bool drawnRequester = false;
   bool catchExits = true;
   std::mt19937_64 random{DefaultSeed};
 };
@@ -138,13 +141,11 @@ void BackendSetTitle(const std::string& title) { (void)title; }
 
 std::string BackendAskForFile(const std::string& title, const std::string& fileTypes, int saveFlag,
                               const std::string& startFolder) {
-  (void)title;
-  (void)fileTypes;
-  (void)saveFlag;
-  (void)startFolder;
   HeadlessState& s = State();
   ++s.fileRequests;
-  if (s.fileAnswers.empty()) return "";
+  s.lastFileRequest = {title, fileTypes, saveFlag, startFolder};
+  if (s.fileAnswers.empty())
+    return s.drawnRequester ? RunFileRequester(title, fileTypes, saveFlag, startFolder) : std::string();
   std::string answer = s.fileAnswers.front();
   s.fileAnswers.pop_front();
   return answer;
@@ -219,6 +220,8 @@ void PumpNow() { Deliver(); }
 
 void QueueFileAnswer(const std::string& path) { State().fileAnswers.push_back(path); }
 int FileRequests() { return State().fileRequests; }
+FileRequest LastFileRequest() { return State().lastFileRequest; }
+void UseDrawnRequester(bool on) { State().drawnRequester = on; }
 
 void SetRandomSeed(std::uint64_t seed) { State().random.seed(seed); }
 

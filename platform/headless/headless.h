@@ -58,9 +58,19 @@ void PadDirection(int x, int y);
 void PadButton(int button);
 void PumpNow();               // deliver pending input at once
 
-// Answers for AskForFile, taken in order; an empty queue answers "" (cancel).
+// Answers for AskForFile, taken in order. With the queue empty the request
+// is cancelled (""), or, once UseDrawnRequester is on, the drawn requester
+// runs on the scripted input.
 void QueueFileAnswer(const std::string& path);
+void UseDrawnRequester(bool on);
 int FileRequests();
+struct FileRequest {
+  std::string title;
+  std::string fileTypes;
+  int saveFlag = 0;
+  std::string startFolder;
+};
+FileRequest LastFileRequest();   // the arguments of the last AskForFile
 
 void SetRandomSeed(std::uint64_t seed);
 

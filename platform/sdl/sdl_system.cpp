@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/backend.h"
+#include "platform/file_requester.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sound_mixer.h"
 
@@ -129,8 +130,10 @@ void BackendSleepMs(double ms) {
   std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms));
 }
 
-std::string BackendAskForFile(const std::string&, const std::string&, int, const std::string&) {
-  return std::string();   // no requester yet: every request is cancelled
+// SDL has no file requester of its own: the game draws one on the canvas.
+std::string BackendAskForFile(const std::string& title, const std::string& fileTypes, int saveFlag,
+                              const std::string& startFolder) {
+  return RunFileRequester(title, fileTypes, saveFlag, startFolder);
 }
 
 double BackendRandomUnit() {
