@@ -4,9 +4,10 @@
 // of tiles, ten items, the exit door, a statue, the status bar, the player).
 // The fastest of several repetitions is printed as a number of canvas copies
 // beside the most a frame may cost. The same room with its actors (a trap of
-// every kind at rest and two weapons in flight) shows what they add, and the
+// every kind at rest, eight enemies and two weapons in flight) shows what they add, and the
 // share of the world update in that frame.
 #include "bench/ratio_reporter.h"
+#include "game/enemies.h"
 #include "game/game_reset.h"
 #include "game/level_file.h"
 #include "game/level_flow.h"
@@ -87,7 +88,8 @@ void BuildBusyRoom() {
   Player->Frame = 5;
 }
 
-// Every kind of trap, none set off (the player stands apart), and two
+// Every kind of trap, none set off (the player stands apart), eight enemies
+// and two
 // weapons flying round the free lower half of the room, through its sides,
 // for ever.
 void AddActors() {
@@ -109,6 +111,23 @@ void AddActors() {
   trap(TrapSlidingDoorLeft, 23, 20, 3, 3);
   trap(TrapOneWayDoorLeft, 25, 20, 3, 12);
   trap(TrapOneWayDoorRight, 29, 20, 3, 15);
+  // Eight enemies, two of each kind, in a corridor cut into the wall of
+  // tiles, far above the player: they walk, chase, hop and roll for ever.
+  for (int c = 4; c < 29; ++c)
+    for (int r = 8; r < 11; ++r) LevelMap.Set(c, r, TileEmpty);
+  const int kinds[] = {EnemyWalker, EnemyChaser, EnemyHopper, EnemyRoller};
+  for (int i = 0; i < 8; ++i) {
+    auto enemy = bbEnemies::New();
+    enemy->Kind = kinds[i % 4];
+    enemy->State = EnemyMoving;
+    enemy->x = (5 + 3 * i) * CellPixels;
+    enemy->y = 9 * CellPixels;
+    enemy->CoffineX = enemy->x;
+    enemy->CoffineY = enemy->y - CellPixels;
+    enemy->Direction = i % 2;
+    enemy->frame = StandingFrame(enemy->Kind);
+    enemy->Visible = 1;
+  }
   for (int i = 0; i < 2; ++i) {
     auto weapon = bbWeapons::New();
     weapon->kind = i;
@@ -147,7 +166,7 @@ void WorldUpdate(benchmark::State& state) { Piece(state, UpdateWorld); }
 
 void PlayFrameWithActors(benchmark::State& state) {
   RepeatOnBusyRoom(state, RunPlayFrame, true);
-  if (TrapList->Count() != 8 || WeaponList->Count() != 2 || Game->State != GameStatePlaying)
+  if (TrapList->Count() != 8 || EnemyList->Count() != 8 || Game->State != GameStatePlaying)
     state.SkipWithError("the actors changed during the run");
 }
 void WorldUpdateWithActors(benchmark::State& state) { RepeatOnBusyRoom(state, UpdateWorld, true); }
