@@ -299,12 +299,18 @@ void DrawFrameAtScreen(const ImageData& image, int frame, std::int64_t sx, std::
 
 // The weight of every source alpha under blend mode 3 (null in masked mode,
 // where runs decide instead).
+// The table is worked out again only when the global alpha changed: a room
+// draws hundreds of frames under one alpha.
 struct AlphaWeights {
-  int table[256];
-  const int* Get() const { return Blending() ? table : nullptr; }
-  AlphaWeights() {
-    if (!Blending()) return;
-    for (int a = 0; a < 256; ++a) table[a] = EffectiveAlpha(a);
+  const int* Get() const {
+    if (!Blending()) return nullptr;
+    static int table[256];
+    static double tableAlpha = -1.0;
+    if (tableAlpha != DrawAlpha) {
+      for (int a = 0; a < 256; ++a) table[a] = EffectiveAlpha(a);
+      tableAlpha = DrawAlpha;
+    }
+    return table;
   }
 };
 
