@@ -73,20 +73,13 @@ inline void PreparePlatformOnce() {
   SetTransparentColour(255, 0, 255);
 }
 
-// A fresh run of the headless backend and of the per-game records; the
-// loaded pictures and sounds stay.
+// A fresh run: the headless backend and every game global as start-up left
+// them, with the shipped language; the decoded pictures and sounds are kept
+// from the first run.
 inline void FreshRun() {
-  headless::Reset();
-  OpenScreen(800, 600, 0, 60);
-  CreateRecordLists();
-  CreateSingleRecords();
-  ResetSceneState();
+  solutions::PrepareGame(Scratch());
   ClearScreen();
   SetDrawColour(255, 255, 255);
-  DelayTime = 0;
-  Controls = ControlsKeyboard;
-  Difficulty = DifficultyEasy;
-  InEditor = 0;
 }
 
 // Runs a piece of the game; no input may end the program, so an exit is a

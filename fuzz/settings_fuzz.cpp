@@ -41,7 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   part(size - at, "Played.Bin", (flags & 64) != 0);
 
   fuzz::FreshRun();
-  ResetSettingsState();
   fuzz::MustNotExit([] {
     OpenDisplayFromPrefs(1);
     // The language screen, when it asks, is left with Esc (language 1):
