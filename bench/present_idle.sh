@@ -37,6 +37,16 @@ title_shown() {
   ((b > r + 40 && b > g + 40))
 }
 
+# The screen point where the window's title band shows; false while there is
+# no window to read.
+title_point_in_window() {
+  local id geometry
+  id=$(find_window '^Quorvex$')
+  [[ -n $id ]] || return 1
+  geometry=$(timeout 5 xwininfo -id "$id" 2>/dev/null) || return 1
+  awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x+3 "," y+590}' <<<"$geometry"
+}
+
 # Runs the game with Prefs.ini byte $1 (1 a window, 0 full screen), waits for
 # the title, and prints "cpu-percent peak-mb" for the next 10 s.
 measure() {
@@ -53,12 +63,13 @@ measure() {
   if ((prefs == 0)); then
     give_whole_screen '^Quorvex$'
     at="640,$((32 + 590 * 16 / 10))"
-  else
-    at="$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x+3 "," y+590}')"
   fi
   local seen=0
   for _ in $(seq 150); do
-    if title_shown "$at"; then
+    # The game opens its window twice while it starts: the window is looked
+    # up anew until the title shows in it.
+    ((prefs == 0)) || at=$(title_point_in_window) || at=""
+    if [[ -n $at ]] && title_shown "$at"; then
       seen=1
       break
     fi
