@@ -92,7 +92,7 @@ void Walk(int facing, int leadTop, int leadMiddle, int leadBottom) {
   if (AllEmpty({TileLeftTop, TileLeftBottom, TileRightTop, TileRightBottom})) Player->Action = ActionFree;
   if (!IsBlockingTile(leadTop) && !IsBlockingTile(leadMiddle) && !IsBlockingTile(leadBottom)) {
     const int sign = facing == FacingLeft ? -1 : 1;
-    ContactOffsetX = sign * 12;
+    ContactOffsetX = sign * ContactShift;
     Player->X += sign * Player->XS;
     Player->Direction = facing;
     Player->LastDirection = facing;

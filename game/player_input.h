@@ -37,6 +37,7 @@ extern int TileMidBelow;       // (24, 49)
 
 extern int ActionPressed;     // presses of the action key this frame; 0 in playback
 extern int ContactOffsetX;    // -12 after a step left, +12 after a step right: the traps' contact shift
+constexpr int ContactShift = 12;   // the size of that shift
 
 void HandlePlayerInput();
 

@@ -43,8 +43,6 @@ namespace {
 constexpr int FramesAfterScript = 1200;
 // Longer scripts are played this far (over four hours of play).
 constexpr int MaxScriptFrames = 1000000;
-// The player's animation count runs 0 to 7 between frames.
-constexpr int MaxLeftoverFrameRate = 7;
 // --shots keeps a picture of the playback once a second.
 constexpr int ShotEvery = 60;
 
@@ -168,31 +166,34 @@ int main(int argc, char** argv) {
   TutorialMode = 0;
   if (!SaveSolution()) return Fail(scratch, "SaveSolution did not write " + fileName);
 
-  // The file played back as the tutorial or F8 plays it. The player's
-  // animation count is not reset between levels and times a jump's steps,
-  // so the playback must hold whatever count the play before it left.
+  // The file played back as the tutorial or F8 plays it, once for every
+  // state the play before the level can leave (solutions::CarriedStates).
+  // Only the first playback is drawn, for --shots; play reads no picture it
+  // draws, so the others skip the drawing.
   solutions::Outcome replayed;
-  for (int leftover = 0; leftover <= MaxLeftoverFrameRate; ++leftover) {
+  bool first = true;
+  for (const solutions::CarriedState& state : solutions::CarriedStates(*id)) {
     solutions::PrepareGame(scratch.string());
-    Player->FrameRate = leftover;
-    solutions::Enter(*id);
+    solutions::EnterAfter(*id, state);
+    headless::SkipDrawing(!first);
     std::vector<Place> playback;
     replayed = solutions::PlayToEnd({}, recorded.frames + FramesAfterScript,
                                     [&](int frame, int) {
                                       playback.push_back(PlaceNow());
-                                      if (!shots.empty() && leftover == 0 && frame % ShotEvery == 1)
+                                      if (!shots.empty() && first && frame % ShotEvery == 1)
                                         headless::SaveScreenshot((shots / (SolutionName + "-" +
                                                                            std::to_string(frame) + ".png"))
                                                                      .string());
                                     });
+    first = false;
     if (!replayed.playedBack) return Fail(scratch, "the game did not load " + fileName);
     if (!replayed.completed)
-      return Fail(scratch, "the playback of " + fileName + " after an animation count of " +
-                               std::to_string(leftover) + " failed: " + Describe(replayed));
+      return Fail(scratch, "the playback of " + fileName + " after " + solutions::DescribeState(state) +
+                               " failed: " + Describe(replayed));
     // A playback that strays from the run and still reaches the exit is
     // kept, but the author should know.
     if (const int frame = FirstDivergence(run, playback); frame >= 0)
-      std::cout << fileName << ": after an animation count of " << leftover
+      std::cout << fileName << ": after " << solutions::DescribeState(state)
                 << " the playback leaves the recorded route at frame " << frame << "\n";
   }
 

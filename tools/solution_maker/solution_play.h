@@ -11,6 +11,7 @@
 #include "game/play_counters.h"
 #include "game/play_loop.h"
 #include "game/player.h"
+#include "game/player_input.h"
 #include "game/records.h"
 #include "game/recording.h"
 #include "game/resources.h"
@@ -186,6 +187,54 @@ inline void EnterByRestartKey(int number) {
 inline void Enter(const LevelId& id) {
   if (id.lesson) EnterLesson(id.number);
   else EnterByRestartKey(id.number);
+}
+
+// What the play before a level leaves behind that its start does not put
+// back, and that the level's play reads: the player's animation count (it
+// times a jump's first step), the side of the last step and the traps'
+// contact shift that step set (the side of a throw, dig or push made before
+// the first step; a fresh game has stepped neither way), and the difficulty
+// (walkers take ladders only in the hard one). A standard level's solution
+// is played by F8, which makes the game easy; a lesson plays in the
+// difficulty of the options.
+struct CarriedState {
+  int frameRate = 0;
+  int lastDirection = FacingLeft;
+  int contactOffsetX = 0;
+  int difficulty = DifficultyEasy;
+};
+
+// The player's animation count runs 0 to 7 between frames.
+constexpr int MaxCarriedFrameRate = 7;
+
+// Every state a level can be entered with, the fresh game's first.
+inline std::vector<CarriedState> CarriedStates(const LevelId& id) {
+  struct Side { int lastDirection, contactOffsetX; };
+  constexpr Side sides[] = {{FacingLeft, 0}, {FacingLeft, -ContactShift}, {FacingRight, ContactShift}};
+  std::vector<int> difficulties = {DifficultyEasy};
+  if (id.lesson) difficulties.push_back(DifficultyHard);
+  std::vector<CarriedState> states;
+  for (const int difficulty : difficulties)
+    for (const Side& side : sides)
+      for (int frameRate = 0; frameRate <= MaxCarriedFrameRate; ++frameRate)
+        states.push_back({frameRate, side.lastDirection, side.contactOffsetX, difficulty});
+  return states;
+}
+
+inline std::string DescribeState(const CarriedState& state) {
+  const char* side = state.contactOffsetX == 0 ? "no step yet" : state.lastDirection == FacingLeft ? "last step left"
+                                                                                                   : "last step right";
+  return "animation count " + std::to_string(state.frameRate) + ", " + side + ", " +
+         (state.difficulty == DifficultyHard ? "hard" : "easy");
+}
+
+// The level entered as the game enters it after play that left `state`.
+inline void EnterAfter(const LevelId& id, const CarriedState& state) {
+  Player->FrameRate = state.frameRate;
+  Player->LastDirection = state.lastDirection;
+  ContactOffsetX = state.contactOffsetX;
+  Difficulty = state.difficulty;
+  Enter(id);
 }
 
 // What became of a level played to its end or to the frame limit.
