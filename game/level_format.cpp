@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <map>
 #include <sstream>
 
 namespace {
@@ -279,10 +278,13 @@ int TextNumber(const std::string& word, int low, int high, int line) {
   return value;
 }
 
-int TextName(const std::map<std::string, int>& names, const std::string& word, int line) {
-  const auto found = names.find(word);
-  if (found == names.end()) FailAt(line, "unknown name: " + word);
-  return found->second;
+// The kind a word of the text names: its place in `words`.
+template <std::size_t N>
+int TextName(const std::array<const char*, N>& words, const std::string& word, int line) {
+  for (std::size_t kind = 0; kind < N; ++kind)
+    if (word == words[kind]) return int(kind);
+  FailAt(line, "unknown name: " + word);
+  return 0;
 }
 
 // A record line: words[first..] = <x> <y> [<height>] room <c> <r>.
@@ -320,21 +322,7 @@ std::vector<std::string> TextWords(const std::string& text) {
 }
 
 LevelData CompileText(std::istream& source) {
-  static const std::map<std::string, int> itemKinds = {
-      {"knife", ItemKnife},   {"boomerang", ItemBoomerang}, {"drill", ItemDrill},
-      {"hammer", ItemHammer}, {"pick", ItemPick},           {"scoop", ItemScoop}};
-  static const std::map<std::string, int> enemyKinds = {
-      {"walker", EnemyWalker}, {"chaser", EnemyChaser}, {"roller", EnemyRoller}, {"hopper", EnemyHopper}};
   static constexpr std::uint8_t EnemyFrames[4] = {22, 24, 26, 14};   // as the editor places them
-  static const std::map<std::string, int> trapKinds = {
-      {"wall", TrapWallBuilder},
-      {"floor", TrapCrumblingFloor},
-      {"block", TrapStoneBlock},
-      {"ladder", TrapVanishingLadder},
-      {"slide-right", TrapSlidingDoorRight},
-      {"slide-left", TrapSlidingDoorLeft},
-      {"oneway-left", TrapOneWayDoorLeft},
-      {"oneway-right", TrapOneWayDoorRight}};
 
   LevelData level;
   bool sawPlayer = false, sawDoor = false;
@@ -378,16 +366,16 @@ LevelData CompileText(std::istream& source) {
       const TextPlace p = ReadTextPlace(w, 1, false, line);
       level.items.push_back({p.x, p.y, ItemGold, ItemGold * ItemFramesPerKind, p.roomX, p.roomY});
     } else if (what == "item" && w.size() > 1) {
-      const int kind = TextName(itemKinds, w[1], line);
+      const int kind = TextName(ItemKindWords, w[1], line);
       const TextPlace p = ReadTextPlace(w, 2, false, line);
       level.items.push_back(
           {p.x, p.y, std::uint8_t(kind), std::uint8_t(kind * ItemFramesPerKind), p.roomX, p.roomY});
     } else if (what == "enemy" && w.size() > 1) {
-      const int kind = TextName(enemyKinds, w[1], line);
+      const int kind = TextName(EnemyKindWords, w[1], line);
       const TextPlace p = ReadTextPlace(w, 2, false, line);
       level.enemies.push_back({p.x, p.y, std::uint8_t(kind), EnemyFrames[kind], p.roomX, p.roomY});
     } else if (what == "trap" && w.size() > 1) {
-      const int kind = TextName(trapKinds, w[1], line);
+      const int kind = TextName(TrapKindWords, w[1], line);
       const TextPlace p = ReadTextPlace(w, 2, true, line);
       level.traps.push_back({p.x, p.y, std::uint8_t(kind), EditorTrapFrame(kind, p.height),
                              std::uint8_t(p.height), p.roomX, p.roomY});

@@ -86,6 +86,16 @@ constexpr std::array<TileCharacter, 7> TileCharacters = {{{'.', TileEmpty},
                                                           {'h', TileLadderRight},
                                                           {'=', TileHiddenSolid}}};
 
+// The words the text form names kinds with, each at its kind's code
+// (ItemKind up to the gold, EnemyKind, TrapKind). The level compiler reads
+// them; the level tables print them.
+constexpr std::array<const char*, 6> ItemKindWords = {"knife", "boomerang", "drill", "hammer", "pick", "scoop"};
+constexpr std::array<const char*, 4> EnemyKindWords = {"walker", "chaser", "roller", "hopper"};
+constexpr std::array<const char*, 8> TrapKindWords = {"wall",       "floor",      "block",       "ladder",
+                                                      "slide-right", "slide-left", "oneway-left", "oneway-right"};
+static_assert(ItemKindWords.size() == ItemGold && EnemyKindWords.size() == EnemyHopper + 1 &&
+              TrapKindWords.size() == TrapOneWayDoorRight + 1);
+
 // The tile code a grid character stands for; nothing for any other character.
 std::optional<int> TileOfCharacter(char character);
 

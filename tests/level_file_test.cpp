@@ -444,26 +444,31 @@ TEST(LevelText, EachTileCodeHasOneCharacter) {
   for (char other : {' ', 'S', 'x', '\0'}) EXPECT_FALSE(TileOfCharacter(other)) << int(other);
 }
 
-// Every level shipped with the game is its source compiled as it stands,
-// loads, and its door counts exactly its gold.
-TEST(ShippedLevels, MatchTheirSourcesAndCanBeFinished) {
-  for (const auto& [name, source] : std::vector<std::pair<const char*, const char*>>{
-           {"Level 1", "level1"}, {"Level 2", "level2"}, {"Level 3", "level3"}, {"Tut1", "tut1"}}) {
-    SCOPED_TRACE(name);
-    const Bytes bytes = ReadBytes(std::string(QV_SOURCE_DIR) + "/assets/Levels/" + name);
+// Every level shipped with the game is its source compiled as it stands, and
+// every source has been compiled: "levelN.txt" is "Level N", "tutN.txt" is
+// "TutN". The lint of the levels themselves is tools/level_check's.
+TEST(ShippedLevels, MatchTheirSources) {
+  const std::string sources = std::string(QV_SOURCE_DIR) + "/assets/levels-src/";
+  const std::string shipped = std::string(QV_SOURCE_DIR) + "/assets/Levels/";
+  std::set<std::string> compiled;
+  for (const std::string& source : ListFolder(sources)) {
+    if (!source.ends_with(".txt") || !(source.starts_with("level") || source.starts_with("tut"))) continue;
+    const bool lesson = source.starts_with("tut");
+    const std::size_t digits = lesson ? 3 : 5;
+    const std::string name = (lesson ? "Tut" : "Level ") + source.substr(digits, source.size() - 4 - digits);
+    SCOPED_TRACE(source + " -> " + name);
+    compiled.insert(name);
+    std::ifstream text(sources + source);
     std::string why;
-    const auto level = ParseLevelBytes(bytes, &why);
+    const auto level = ParseLevelText(text, &why);
     ASSERT_TRUE(level) << why;
-    int gold = 0;
-    for (const LevelItem& item : level->items) gold += item.kind == ItemGold ? 1 : 0;
-    EXPECT_GE(gold, 1);
-    EXPECT_EQ(level->exitDoor.frame, gold);
-
-    std::ifstream text(std::string(QV_SOURCE_DIR) + "/assets/levels-src/" + source + ".txt");
-    const auto compiled = ParseLevelText(text, &why);
-    ASSERT_TRUE(compiled) << why;
-    EXPECT_EQ(LevelBytes(*compiled), bytes) << "rebuild the level files with scripts/make_levels";
+    EXPECT_EQ(LevelBytes(*level), ReadBytes(shipped + name)) << "rebuild the level files with scripts/make_levels";
   }
+  for (const std::string& file : ListFolder(shipped)) {
+    if (file.ends_with(".sol")) continue;
+    EXPECT_EQ(compiled.count(file), 1u) << file << " has no source";
+  }
+  EXPECT_GE(compiled.size(), 4u);
 }
 
 // Six rooms each way with five spare columns and three spare rows.

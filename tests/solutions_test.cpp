@@ -1,7 +1,5 @@
-// The solutions shipped beside the levels: each one is loaded by the name the
-// game gives it and, played back from its level's start the way the game
-// plays it (the tutorial for a lesson, F8 for a standard level), takes the
-// player through the exit with every gold piece taken.
+// The solution scripts' lines and level names, and the solutions shipped
+// beside the levels: one for every script.
 #include "test_support.h"
 #include "tools/solution_maker/solution_play.h"
 
@@ -13,13 +11,6 @@
 namespace {
 
 const std::string ShippedLevels = std::string(QV_SOURCE_DIR) + "/assets/Levels/";
-
-// The level a solution file belongs to: "TUT<n>.sol" to "Tut<n>",
-// "Level <n>.sol" to "Level <n>".
-std::string LevelOfSolution(const std::string& file) {
-  const std::string base = file.substr(0, file.size() - 4);
-  return base.rfind("TUT", 0) == 0 ? "Tut" + base.substr(3) : base;
-}
 
 std::vector<std::string> ShippedSolutionFiles() {
   std::vector<std::string> files;
@@ -75,36 +66,25 @@ TEST(SolutionScripts, Lines) {
 
 class ShippedSolutions : public PlatformTest {};
 
-TEST_F(ShippedSolutions, EveryLevelWithAScriptHasOne) {
+// Every input script of assets/solutions-src has been recorded into the
+// solution the game loads. How each solution plays, under every state a level
+// can be entered with, is checked by tools/level_check (scripts/test levels).
+TEST_F(ShippedSolutions, EveryScriptHasItsSolution) {
   const auto files = ShippedSolutionFiles();
   const std::set<std::string> shipped(files.begin(), files.end());
-  for (const char* wanted : {"TUT1.sol", "Level 1.sol", "Level 2.sol", "Level 3.sol"})
-    EXPECT_EQ(shipped.count(wanted), 1u) << wanted;
-}
-
-TEST_F(ShippedSolutions, PlayBackThroughTheExit) {
-  folder.Write("Langs/Lang.txt", ReadBytes(std::string(QV_SOURCE_DIR) + "/assets/Langs/Lang.txt"));
-  for (const std::string& file : ShippedSolutionFiles()) {
-    SCOPED_TRACE(file);
-    const std::string level = LevelOfSolution(file);
+  const std::string scripts = std::string(QV_SOURCE_DIR) + "/assets/solutions-src/";
+  int count = 0;
+  for (const std::string& script : ListFolder(scripts)) {
+    if (!script.ends_with(".txt")) continue;
+    const std::string level = script.substr(0, script.size() - 4);
+    SCOPED_TRACE(level);
     const auto id = solutions::ParseLevelName(level);
-    ASSERT_TRUE(id.has_value()) << "a solution of no shipped level";
-    folder.Write("Levels/" + level, ReadBytes(ShippedLevels + level));
-    folder.Write("Levels/" + file, ReadBytes(ShippedLevels + file));
-
-    solutions::PrepareGame(folder.Path());
-    solutions::Enter(*id);
-    ASSERT_EQ(Game->State, GameStatePlaying);
-    EXPECT_EQ(SolutionName + ".sol", file) << "the name the game looks for";
-    EXPECT_EQ(PlaybackMode, 1) << "the file was refused";
-
-    const solutions::Outcome outcome = solutions::PlayToEnd({}, 4000);
-    EXPECT_TRUE(outcome.playedBack);
-    EXPECT_FALSE(outcome.died);
-    EXPECT_TRUE(outcome.reachedExit) << "after " << outcome.frames << " frames at (" << Player->X << ", "
-                                     << Player->Y << ") room " << CurrentRoomX << "," << CurrentRoomY;
-    EXPECT_TRUE(outcome.completed) << "the level flow did not move on";
+    ASSERT_TRUE(id.has_value()) << "a script of no level";
+    const std::string wanted = id->lesson ? "TUT" + std::to_string(id->number) + ".sol" : level + ".sol";
+    EXPECT_EQ(shipped.count(wanted), 1u) << wanted;
+    ++count;
   }
+  EXPECT_GE(count, 4);
 }
 
 }  // namespace
