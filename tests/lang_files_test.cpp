@@ -159,7 +159,6 @@ TEST(LangFiles, EveryLineFitsWhereItIsShown) {
 }
 
 TEST(LangFiles, LinesWithAMeaningBeyondTheirWords) {
-  const std::string englishLevel = SplitLines(ReadBytes(SourceLangPath("Lang.txt")))[43];
   for (const char* name : LangFiles) {
     SCOPED_TRACE(name);
     const auto lines = SplitLines(ReadBytes(SourceLangPath(name)));
@@ -169,9 +168,8 @@ TEST(LangFiles, LinesWithAMeaningBeyondTheirWords) {
       ASSERT_FALSE(lines[i].empty());
       EXPECT_EQ(lines[i].back(), ' ') << "line " << i;
     }
-    // The level caption also names the standard solutions ("Levels/Level 7.sol"),
-    // so every language keeps the same word, and it must be a plain file name.
-    EXPECT_EQ(lines[43], englishLevel);
+    // The level caption also names the standard solutions ("Levels/Niveau 7.sol"),
+    // which the build installs under each language's caption: a plain file name.
     EXPECT_EQ(lines[43].find_first_of("/\\:*?\"<>|"), std::string::npos);
     // Only "y" or "Y" answers yes in every language, so the questions name it.
     for (int i : {60, 121, 124}) EXPECT_NE(lines[i].find('Y'), std::string::npos) << "line " << i;

@@ -1,6 +1,8 @@
 // The solution scripts' lines and level names, and the solutions shipped
-// beside the levels: one for every script.
+// beside the levels: one for every script, and a standard level's found by
+// the name the game gives it in each language.
 #include "test_support.h"
+#include "game/lang_lines.h"
 #include "tools/solution_maker/solution_play.h"
 
 #include <set>
@@ -85,6 +87,43 @@ TEST_F(ShippedSolutions, EveryScriptHasItsSolution) {
     ++count;
   }
   EXPECT_GE(count, 4);
+}
+
+// The build installs each standard solution under the level caption of every
+// language, since the game looks it up under that caption: in each language
+// F8 finds the solution of level 1 and plays it to the exit.
+TEST_F(ShippedSolutions, FoundAndPlayedInEveryLanguage) {
+  const std::string built = std::string(QV_BINARY_DIR) + "/Levels/";
+  for (const std::string& file : ListFolder(built)) folder.Write("Levels/" + file, ReadBytes(built + file));
+  const std::pair<int, const char*> languages[] = {
+      {LanguageRoot, "Lang.txt"}, {LanguageFr, "fr/Lang.txt"}, {LanguageGr, "gr/Lang.txt"}, {LanguageIt, "it/Lang.txt"}};
+  for (const auto& [code, file] : languages)
+    folder.Write(std::string("Langs/") + file, ReadBytes(std::string(QV_SOURCE_DIR) + "/assets/Langs/" + file));
+
+  std::set<std::string> captions;
+  for (const auto& [code, file] : languages) {
+    SCOPED_TRACE(file);
+    solutions::PrepareGame(folder.Path());
+    CountryCode = code;
+    ReadLanguageFile();
+    captions.insert(Lang[LangLevelPrefix]);
+    // Every standard solution, not only the one played, under this caption.
+    for (const std::string& solution : ShippedSolutionFiles()) {
+      if (!solution.starts_with("Level ")) continue;
+      const std::string translated = Lang[LangLevelPrefix] + solution.substr(6);
+      EXPECT_EQ(folder.Read("Levels/" + translated), ReadBytes(ShippedLevels + solution)) << translated;
+    }
+
+    headless::SkipDrawing(true);
+    solutions::Enter({false, 1});
+    ASSERT_EQ(Game->State, GameStatePlaying);
+    EXPECT_EQ(SolutionName, Lang[LangLevelPrefix] + "1");
+    EXPECT_EQ(PlaybackMode, 1) << "no solution " << SolutionName << ".sol";
+    const solutions::Outcome outcome = solutions::PlayToEnd({}, 10000);
+    EXPECT_TRUE(outcome.playedBack);
+    EXPECT_TRUE(outcome.completed) << "after " << outcome.frames << " frames";
+  }
+  EXPECT_EQ(captions.size(), 4u) << "each language names its levels in its own words";
 }
 
 }  // namespace
