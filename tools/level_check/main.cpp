@@ -29,6 +29,10 @@
 #include "editor/level_writer.h"
 #include "game/level_format.h"
 
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -45,8 +49,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Frames a solution may run before it counts as lost (over an hour of play).
-constexpr int FrameLimit = 250000;
+// Frames a playback may run past its solution's last input for the exit
+// sequence to end, as the solution maker allows.
+constexpr int FramesAfterSolution = 1200;
 
 struct ShippedLevel {
   std::string name;            // "Level <n>" or "Tut<n>"
@@ -55,6 +60,7 @@ struct ShippedLevel {
   std::optional<LevelData> level;
   std::string solution;        // the file the game loads its solution from
   bool hasSolution = false;
+  int solutionFrames = 0;      // the frames its input pairs drive
 };
 
 // What a playback ended with.
@@ -70,6 +76,20 @@ void Fault(const std::string& level, const std::string& what) { Faults.push_back
 std::vector<std::uint8_t> ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The frames a solution file drives: the reader adds one to each stored
+// count. A file too short for its pair count gives what it holds.
+int SolutionFrames(const std::vector<std::uint8_t>& file) {
+  const auto int32At = [&file](std::size_t at) {
+    return std::int32_t(file[at] | file[at + 1] << 8 | file[at + 2] << 16 | std::uint32_t(file[at + 3]) << 24);
+  };
+  if (file.size() < 4) return 0;
+  const int last = int32At(0);
+  long frames = 0;
+  for (std::size_t pair = 0; int(pair) <= last && 4 + 5 * pair + 5 <= file.size(); ++pair)
+    frames += std::max(0, int32At(4 + 5 * pair + 1)) + 1;
+  return int(std::min<long>(frames, 1000000));
 }
 
 // Standard levels by number, then the lessons by number.
@@ -103,6 +123,7 @@ std::vector<ShippedLevel> ReadShippedLevels(const fs::path& folder) {
   for (ShippedLevel& level : levels) {
     level.hasSolution = solutionsFound.erase(level.solution) > 0;
     if (!level.hasSolution) Fault(level.name, "no solution " + level.solution);
+    else level.solutionFrames = SolutionFrames(ReadFile(folder / level.solution));
   }
   for (const std::string& orphan : solutionsFound) Fault(orphan, "a solution of no shipped level");
   return levels;
@@ -175,7 +196,7 @@ Result PlayBack(const fs::path& scratch, const ShippedLevel& shipped, const solu
   };
   const int goldAtStart = goldLeft();
   Result result;
-  result.outcome = solutions::PlayToEnd({}, FrameLimit);
+  result.outcome = solutions::PlayToEnd({}, shipped.solutionFrames + FramesAfterSolution);
   result.score = Player->Score;
   result.lives = Player->Lives;
   result.gold = goldAtStart - goldLeft();
@@ -204,39 +225,117 @@ struct Span {
   }
 };
 
-// Plays the level's solution under every carried state, prints its row (or
-// its rows with --states) and gives the frames of the fresh game's playback.
-int CheckPlayback(const fs::path& scratch, const ShippedLevel& shipped, bool everyState) {
+// What the playbacks of one level found: the frames of the fresh game's
+// playback (0 when it failed), the level's row, a row for every state, and
+// the faults.
+struct PlaybackReport {
+  int freshFrames = 0;
+  std::string row;
+  std::vector<std::string> stateRows;
+  std::vector<std::string> faults;
+};
+
+// Plays the level's solution under every carried state.
+PlaybackReport CheckPlayback(const fs::path& scratch, const ShippedLevel& shipped) {
+  PlaybackReport report;
   Span frames, score, lives, gold;
-  int passed = 0, freshFrames = 0;
-  std::string rows;
+  int passed = 0;
   const auto states = solutions::CarriedStates(shipped.id);
   for (const solutions::CarriedState& state : states) {
     const Result r = PlayBack(scratch, shipped, state);
     const std::string after = " after " + solutions::DescribeState(state);
-    if (!r.outcome.playedBack) {
-      Fault(shipped.name, "the game did not load " + shipped.solution);
-      break;
+    const std::string fault = !r.outcome.playedBack ? "the game did not load " + shipped.solution
+                              : r.outcome.died      ? "the player died" + after + ", " + Where(r)
+                              : !r.outcome.completed ? "the exit was not reached" + after + ", " + Where(r)
+                                                     : "";
+    if (!fault.empty()) {
+      report.faults.push_back(shipped.name + ": " + fault);
+      if (!r.outcome.playedBack) break;
+      continue;
     }
-    if (r.outcome.died) Fault(shipped.name, "the player died" + after + ", " + Where(r));
-    else if (!r.outcome.completed) Fault(shipped.name, "the exit was not reached" + after + ", " + Where(r));
-    if (!r.outcome.completed) continue;
     ++passed;
-    if (&state == &states.front()) freshFrames = r.outcome.frames;
+    if (&state == &states.front()) report.freshFrames = r.outcome.frames;
     frames.Add(r.outcome.frames);
     score.Add(r.score);
     lives.Add(r.lives);
     gold.Add(r.gold);
     char row[160];
-    std::snprintf(row, sizeof row, "  %-44s %8d %7d %5d %4d\n", solutions::DescribeState(state).c_str(),
+    std::snprintf(row, sizeof row, "  %-44s %8d %7d %5d %4d", solutions::DescribeState(state).c_str(),
                   r.outcome.frames, r.score, r.lives, r.gold);
-    rows += row;
+    report.stateRows.push_back(row);
   }
-  std::printf("%-10s %3d of %-3zu %11s %7s %5s %4s\n", shipped.name.c_str(), passed, states.size(),
-              frames.Text().c_str(), score.Text().c_str(), lives.Text().c_str(), gold.Text().c_str());
-  if (everyState) std::printf("%s", rows.c_str());
-  std::fflush(stdout);
-  return freshFrames;
+  char row[160];
+  std::snprintf(row, sizeof row, "%-10s %3d of %-3zu %11s %7s %5s %4s", shipped.name.c_str(), passed, states.size(),
+                frames.Text().c_str(), score.Text().c_str(), lives.Text().c_str(), gold.Text().c_str());
+  report.row = row;
+  return report;
+}
+
+// A report as the worker process that made it hands it over: the fresh
+// frames, the row, then a line per state row ("S ") and per fault ("F ").
+void WriteReport(const fs::path& path, const PlaybackReport& report) {
+  std::ofstream out(path);
+  out << report.freshFrames << "\n" << report.row << "\n";
+  for (const std::string& row : report.stateRows) out << "S " << row << "\n";
+  for (const std::string& fault : report.faults) out << "F " << fault << "\n";
+}
+
+PlaybackReport ReadReport(const fs::path& path, const std::string& level) {
+  PlaybackReport report;
+  std::ifstream in(path);
+  std::string line;
+  if (!(in >> report.freshFrames) || !std::getline(in, line) || !std::getline(in, report.row)) {
+    report.faults.push_back(level + ": the playback process ended without a report");
+    return report;
+  }
+  while (std::getline(in, line)) {
+    if (line.starts_with("S ")) report.stateRows.push_back(line.substr(2));
+    if (line.starts_with("F ")) report.faults.push_back(line.substr(2));
+  }
+  return report;
+}
+
+// The cores this process may run on.
+int AvailableCores() {
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof cores, &cores) != 0) return 1;
+  return std::max(1, CPU_COUNT(&cores));
+}
+
+// The levels' playbacks shared among one worker process per core (the game's
+// state is global, so each worker is a process of its own); each level's
+// report is printed in play order as it is read back.
+std::map<std::string, int> PlayEveryLevel(const fs::path& scratch, const std::vector<ShippedLevel>& levels,
+                                          bool everyState) {
+  std::vector<std::size_t> playable;
+  for (std::size_t i = 0; i < levels.size(); ++i)
+    if (levels[i].level && levels[i].hasSolution) playable.push_back(i);
+  const auto reportPath = [&scratch](std::size_t i) { return scratch / ("report-" + std::to_string(i)); };
+
+  const int workers = std::min<int>(AvailableCores(), std::max<std::size_t>(1, playable.size()));
+  std::vector<pid_t> pids;
+  for (int worker = 0; worker < workers; ++worker) {
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      for (std::size_t k = worker; k < playable.size(); k += workers)
+        WriteReport(reportPath(playable[k]), CheckPlayback(scratch, levels[playable[k]]));
+      std::_Exit(0);
+    }
+    if (pid > 0) pids.push_back(pid);
+  }
+  for (const pid_t pid : pids) waitpid(pid, nullptr, 0);
+
+  std::map<std::string, int> frames;
+  for (const std::size_t i : playable) {
+    const PlaybackReport report = ReadReport(reportPath(i), levels[i].name);
+    std::printf("%s\n", report.row.c_str());
+    if (everyState)
+      for (const std::string& row : report.stateRows) std::printf("%s\n", row.c_str());
+    Faults.insert(Faults.end(), report.faults.begin(), report.faults.end());
+    frames[levels[i].name] = report.freshFrames;
+  }
+  return frames;
 }
 
 // "walker 2, hopper 1" from counts by kind.
@@ -315,9 +414,7 @@ int main(int argc, char** argv) {
   }
 
   std::printf("%-10s %-10s %11s %7s %5s %4s\n", "level", "states", "frames", "score", "lives", "gold");
-  std::map<std::string, int> frames;
-  for (const ShippedLevel& shipped : levels)
-    if (shipped.level && shipped.hasSolution) frames[shipped.name] = CheckPlayback(scratch, shipped, everyState);
+  const std::map<std::string, int> frames = PlayEveryLevel(scratch, levels, everyState);
   if (table) PrintLevelTable(levels, frames);
 
   std::error_code ignored;
