@@ -1,8 +1,9 @@
 // Every shipped solution replayed on the headless backend from its level's
 // start (the tutorial for a lesson, F8 for a standard level) to the exit, as
 // the tests replay them. The level is entered outside the timing; what is
-// timed is the play itself, once with nothing drawn (a replay that checks a
-// solution needs no pictures) and once drawn as the game draws it. Each
+// timed is the play itself, with nothing drawn (a replay that checks a
+// solution needs no pictures), and for a few solutions also drawn as the game
+// draws it. Each
 // solution's time is printed beside the game time it stands for (frames at
 // 60 a second) as a ratio to real time.
 #include "bench/ratio_reporter.h"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@ namespace {
 
 constexpr double FramesPerSecond = 60;
 constexpr double LeastRatioToRealTime = 1000;
+const std::set<std::string> DrawnReplays = {"Tut1", "Level 1", "Level 70"};
 
 struct Replay {
   std::string level;   // the shipped level, "Tut1" or "Level <n>"
@@ -78,9 +81,13 @@ void ReplayToTheExit(benchmark::State& state, Replay* replay, bool drawn) {
 int main(int argc, char** argv) {
   std::vector<Replay> replays = ShippedReplays();
   // Entering a level loads every picture and sound (outside the timing but
-  // not outside the run), so each repetition plays a fixed few times.
+  // not outside the run), so each repetition plays a fixed few times. With
+  // seventy levels and eleven lessons, every solution is timed with nothing
+  // drawn, and drawn only those of the first lesson and of the first and
+  // last standard levels, which are enough to show what the pictures cost.
   for (Replay& replay : replays) {
     for (const bool drawn : {false, true}) {
+      if (drawn && !DrawnReplays.contains(replay.level)) continue;
       benchmark::RegisterBenchmark((std::string(drawn ? "ReplayDrawn/" : "Replay/") + replay.level).c_str(),
                                    [&replay, drawn](benchmark::State& state) { ReplayToTheExit(state, &replay, drawn); })
           ->Iterations(drawn ? 1 : 4)
@@ -102,8 +109,10 @@ int main(int argc, char** argv) {
     const double gameSeconds = replay.frames / FramesPerSecond;
     const double ratio = gameSeconds * 1e9 / nanoseconds;
     allMet = allMet && ratio >= LeastRatioToRealTime;
-    std::printf("%-10s %7d %9.1f %10.2f %14.0f %12.2f %14.0f\n", replay.level.c_str(), replay.frames, gameSeconds,
-                nanoseconds / 1e6, ratio, drawn / 1e6, drawn > 0 ? gameSeconds * 1e9 / drawn : 0.0);
+    std::printf("%-10s %7d %9.1f %10.2f %14.0f", replay.level.c_str(), replay.frames, gameSeconds, nanoseconds / 1e6,
+                ratio);
+    if (drawn > 0) std::printf(" %12.2f %14.0f\n", drawn / 1e6, gameSeconds * 1e9 / drawn);
+    else std::printf(" %12s %14s\n", "-", "-");
   }
   std::printf("every solution, nothing drawn, at least %.0f times real time: %s\n", LeastRatioToRealTime, allMet ? "met" : "NOT MET");
   fs::remove_all(ProgramFolder());
