@@ -3,9 +3,8 @@
 // the tests replay them. The level is entered outside the timing; what is
 // timed is the play itself, with nothing drawn (a replay that checks a
 // solution needs no pictures), and for a few solutions also drawn as the game
-// draws it. Each
-// solution's time is printed beside the game time it stands for (frames at
-// 60 a second) as a ratio to real time.
+// draws it. Each solution's time is printed beside the game time it stands
+// for (frames at 60 a second) as a ratio to real time.
 #include "bench/ratio_reporter.h"
 #include "tools/solution_maker/solution_play.h"
 
