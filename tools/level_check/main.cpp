@@ -318,8 +318,17 @@ std::map<std::string, int> PlayEveryLevel(const fs::path& scratch, const std::ve
     std::fflush(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
-      for (std::size_t k = worker; k < playable.size(); k += workers)
-        WriteReport(reportPath(playable[k]), CheckPlayback(scratch, levels[playable[k]]));
+      for (std::size_t k = worker; k < playable.size(); k += workers) {
+        const ShippedLevel& shipped = levels[playable[k]];
+        PlaybackReport report;
+        try {
+          report = CheckPlayback(scratch, shipped);
+        } catch (const headless::ProgramExit& exit) {
+          // A read past the end of a file ends the game: the level's fault alone.
+          report.faults.push_back(shipped.name + ": the game ended: " + exit.message);
+        }
+        WriteReport(reportPath(playable[k]), report);
+      }
       std::_Exit(0);
     }
     if (pid > 0) pids.push_back(pid);
