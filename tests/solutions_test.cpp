@@ -3,9 +3,12 @@
 // the name the game gives it in each language.
 #include "test_support.h"
 #include "game/lang_lines.h"
+#include "game/level_format.h"
 #include "tools/solution_maker/solution_play.h"
 
+#include <map>
 #include <set>
+#include <sstream>
 #include <utility>
 #include <string>
 #include <vector>
@@ -50,7 +53,14 @@ TEST(SolutionScripts, Lines) {
                                          {"right 3x\n", 0, "line 1"},
                                          {"right 3 4\n", 0, "line 1"},
                                          {"right+jump 3\n", 0, "unknown key"},
-                                         {"# nothing\n", 0, "no input"}}) {
+                                         {"# nothing\n", 0, "no input"},
+                                         {"right to column 10\nup to row 3 room 1 2\nnone until still\n", 3, ""},
+                                         {"right to column 32\n", 0, "a column is 0..31"},
+                                         {"up to row 24\n", 0, "a row is 0..23"},
+                                         {"left to column 3 room 6 0\n", 0, "a room is"},
+                                         {"left to column 3 room 1\n", 0, "line 1: expected"},
+                                         {"right to cell 3\n", 0, "expected"},
+                                         {"right until moving\n", 0, "expected"}}) {
     SCOPED_TRACE(c.text);
     std::string error;
     const auto script = solutions::ParseScript(c.text, error);
@@ -64,6 +74,75 @@ TEST(SolutionScripts, Lines) {
   EXPECT_EQ(std::vector<bool>({s.left, s.right, s.up, s.down, s.space}),
             std::vector<bool>({false, true, true, false, true}));
   EXPECT_EQ(s.frames, 7);
+}
+
+// A goal line holds its keys until the player gets where it says, the
+// frames counted by the game's own movement: a walk ends on the column, a
+// climb on the row, a jump once the player stands free again; a goal that
+// cannot be reached stops the run at that line.
+class ScriptGoals : public PlatformTest {
+ protected:
+  // A walled room: the player on the floor at column 3, a ladder at columns
+  // 20 and 21 up to a ledge whose floor is row 16.
+  void SetUp() override {
+    PlatformTest::SetUp();
+    std::string text = "room 0 0\n";
+    for (int y = 0; y < RoomRows; ++y) {
+      std::string row = "#" + std::string(30, '.') + "#";
+      if (y == 0 || y == 23) row = std::string(32, '#');
+      if (y == 16) row = "#" + std::string(14, '.') + "#####Hh#####....#";
+      if (y > 16 && y < 23) row.replace(20, 2, "Hh");
+      text += row + "\n";
+    }
+    text += "player 3 21 room 0 0\ndoor 26 12 room 0 0\ngold 24 14 room 0 0\n";
+    std::istringstream source(text);
+    std::string why;
+    const auto level = ParseLevelText(source, &why);
+    ASSERT_TRUE(level) << why;
+    folder.Write("Levels/Level 2", Bytes(LevelBytes(*level)));
+    solutions::PrepareGame(folder.Path());
+    headless::SkipDrawing(true);
+    solutions::Enter({false, 2});
+    ASSERT_EQ(Game->State, GameStatePlaying);
+    ASSERT_EQ(PlaybackMode, 0);
+  }
+
+  // The player's place after the last frame of each script line, by line.
+  struct Place { int x, y, action, frames; };
+  static std::map<int, Place> Play(const std::string& script, solutions::Outcome& outcome) {
+    std::string error;
+    const auto lines = solutions::ParseScript(script, error);
+    EXPECT_EQ(error, "");
+    std::map<int, Place> ends;
+    outcome = solutions::PlayToEnd(lines, 4000, [&ends](int, int line) {
+      Place& end = ends[line];
+      end = {Player->X, Player->Y, Player->Action, end.frames + 1};
+    });
+    return ends;
+  }
+};
+
+TEST_F(ScriptGoals, LinesEndWhereTheirGoalIs) {
+  solutions::Outcome outcome;
+  const auto ends =
+      Play("right to column 20\nup to row 14\nright to column 22\nnone 5\nspace until still\n", outcome);
+  EXPECT_EQ(outcome.stuckLine, 0);
+  ASSERT_EQ(ends.count(5), 1u);
+  EXPECT_EQ(ends.at(1).x, 20 * CellPixels) << "walked onto the ladder's column";
+  EXPECT_EQ(ends.at(2).y, 14 * CellPixels) << "climbed until standing on the ledge";
+  EXPECT_EQ(ends.at(2).x, 20 * CellPixels);
+  EXPECT_EQ(ends.at(3).x, 22 * CellPixels) << "off the ladder";
+  EXPECT_GT(ends.at(5).frames, 30) << "the whole jump";
+  EXPECT_EQ(ends.at(5).action, ActionFree);
+  EXPECT_EQ(ends.at(5).y, 14 * CellPixels) << "landed on the ledge";
+}
+
+TEST_F(ScriptGoals, AGoalOutOfReachStopsTheRunAtItsLine) {
+  solutions::Outcome outcome;
+  const auto ends = Play("right 8\nleft to column 0\nright 100\n", outcome);
+  EXPECT_EQ(outcome.stuckLine, 2) << "the wall stops the player at column 1";
+  EXPECT_EQ(ends.at(2).frames, solutions::MaxGoalFrames);
+  EXPECT_EQ(ends.count(3), 0u) << "nothing played after it";
 }
 
 class ShippedSolutions : public PlatformTest {};

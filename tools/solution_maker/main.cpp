@@ -17,8 +17,10 @@
 // The script: one line per stretch of input, "<keys> <frames>", keys being
 // "none" or key names joined by "+": left, right, up, down, space. The keys
 // are held for that many frames (60 a second); Space is pressed once, at the
-// stretch's first frame. "#" starts a comment. After the last line nothing is
-// held. --trace prints every frame: the script line, the player's position,
+// stretch's first frame. A goal line holds its keys until the player gets
+// somewhere instead: "<keys> to column <c>", "<keys> to row <r>" (either with
+// "room <c> <r>" after it) or "<keys> until still" (assets/solutions-src/
+// README.md). "#" starts a comment. After the last line nothing is held. --trace prints every frame: the script line, the player's position,
 // room and action, and each enemy of that room (w walker, c chaser, r roller,
 // h hopper, its position in the room and its state), for writing a script.
 // --shots <folder> keeps a picture of every 60th frame of the playback there.
@@ -157,6 +159,9 @@ int main(int argc, char** argv) {
     PrintEnemiesShown();
     std::printf("\n");
   });
+  if (recorded.stuckLine != 0)
+    return Fail(scratch, "line " + std::to_string(recorded.stuckLine) + " did not reach its goal within " +
+                             std::to_string(solutions::MaxGoalFrames) + " frames: " + Describe(recorded));
   if (!recorded.completed) return Fail(scratch, "the script did not complete the level: " + Describe(recorded));
 
   // Kept as a completed player level keeps its solution, under the name and

@@ -59,17 +59,89 @@ inline std::optional<LevelId> ParseLevelName(const std::string& name) {
   return std::nullopt;
 }
 
-// One line of an input script: the keys held for `frames` frames; Space is
+// What a goal line holds its keys until: the player's left edge at a column
+// or top at a row of the room shown (optionally of a given room), or the
+// player free again after a jump, fall, dig or passage.
+enum class GoalKind { None, Column, Row, Still };
+
+struct Goal {
+  GoalKind kind = GoalKind::None;
+  int cell = 0;                  // the column or row
+  int roomX = -1, roomY = -1;    // the room it must be reached in; -1: any
+};
+
+// A goal line gives up after this many frames (50 seconds of play).
+constexpr int MaxGoalFrames = 3000;
+
+// One line of an input script: the keys held for `frames` frames, or, on a
+// goal line, until the goal is reached (at most `frames` frames); Space is
 // pressed once, at the line's first frame.
 struct ScriptLine {
   bool left = false, right = false, up = false, down = false, space = false;
   int frames = 0;
   int sourceLine = 0;
+  Goal goal;
 };
 
-// Parses "<keys> <frames>" lines, keys being "none" or names of
-// left/right/up/down/space joined by "+". "#" starts a comment; blank lines
-// are skipped. An empty result with `error` set means the script is refused.
+// Whether the player stands where a goal line leads, after a frame. A column
+// is reached walking right once the left edge is at or past it, walking left
+// at or before it, otherwise exactly; a row likewise climbing up or down.
+inline bool GoalReached(const ScriptLine& step) {
+  const Goal& goal = step.goal;
+  if (goal.kind == GoalKind::Still) return Player->Action == ActionFree;
+  if (goal.roomX >= 0 && (CurrentRoomX != goal.roomX || CurrentRoomY != goal.roomY)) return false;
+  const int target = goal.cell * CellPixels;
+  if (goal.kind == GoalKind::Column)
+    return step.right ? Player->X >= target : step.left ? Player->X <= target : Player->X == target;
+  return step.up ? Player->Y <= target : step.down ? Player->Y >= target : Player->Y == target;
+}
+
+// Parses the goal of a line: "to column <c>" or "to row <r>", each with an
+// optional "room <rc> <rr>", or "until still". Empty when the words are not
+// a goal; `why` then says what is wrong.
+inline std::optional<Goal> ParseGoal(const std::vector<std::string>& words, std::string& why) {
+  const auto number = [](const std::string& word, int low, int high) -> std::optional<int> {
+    char* end = nullptr;
+    const long n = std::strtol(word.c_str(), &end, 10);
+    if (word.empty() || *end != '\0' || n < low || n > high) return std::nullopt;
+    return int(n);
+  };
+  Goal goal;
+  if (words == std::vector<std::string>{"until", "still"}) {
+    goal.kind = GoalKind::Still;
+    return goal;
+  }
+  const bool column = words.size() >= 3 && words[1] == "column";
+  if (words.size() < 3 || words[0] != "to" || (!column && words[1] != "row") ||
+      (words.size() != 3 && (words.size() != 6 || words[3] != "room"))) {
+    why = "expected \"<keys> <frames>\", \"<keys> to column|row <n> [room <c> <r>]\" or \"<keys> until still\"";
+    return std::nullopt;
+  }
+  goal.kind = column ? GoalKind::Column : GoalKind::Row;
+  const auto cell = number(words[2], 0, (column ? RoomColumns : RoomRows) - 1);
+  if (!cell) {
+    why = std::string(column ? "a column is 0.." : "a row is 0..") +
+          std::to_string((column ? RoomColumns : RoomRows) - 1);
+    return std::nullopt;
+  }
+  goal.cell = *cell;
+  if (words.size() == 6) {
+    const auto roomX = number(words[4], 0, RoomsAcross - 1), roomY = number(words[5], 0, RoomsAcross - 1);
+    if (!roomX || !roomY) {
+      why = "a room is 0..5 0..5";
+      return std::nullopt;
+    }
+    goal.roomX = *roomX;
+    goal.roomY = *roomY;
+  }
+  return goal;
+}
+
+// Parses "<keys> <frames>" lines and goal lines ("<keys> to column <c>",
+// "<keys> to row <r>", either with "room <c> <r>" after it, "<keys> until
+// still"), keys being "none" or names of left/right/up/down/space joined by
+// "+". "#" starts a comment; blank lines are skipped. An empty result with
+// `error` set means the script is refused.
 inline std::vector<ScriptLine> ParseScript(const std::string& text, std::string& error) {
   std::vector<ScriptLine> script;
   std::istringstream lines(text);
@@ -77,19 +149,28 @@ inline std::vector<ScriptLine> ParseScript(const std::string& text, std::string&
   for (int number = 1; std::getline(lines, line); ++number) {
     if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
     std::istringstream words(line);
-    std::string keys, frames, extra;
+    std::string keys;
     if (!(words >> keys)) continue;
+    std::vector<std::string> rest;
+    for (std::string word; words >> word;) rest.push_back(word);
     ScriptLine step;
     step.sourceLine = number;
     const auto fail = [&](const std::string& why) {
       error = "line " + std::to_string(number) + ": " + why;
       return std::vector<ScriptLine>{};
     };
-    if (!(words >> frames) || (words >> extra)) return fail("expected \"<keys> <frames>\"");
-    char* end = nullptr;
-    const long count = std::strtol(frames.c_str(), &end, 10);
-    if (*end != '\0' || count < 1 || count > 100000) return fail("frames must be 1..100000");
-    step.frames = int(count);
+    if (rest.size() == 1) {
+      char* end = nullptr;
+      const long count = std::strtol(rest[0].c_str(), &end, 10);
+      if (*end != '\0' || count < 1 || count > 100000) return fail("frames must be 1..100000");
+      step.frames = int(count);
+    } else {
+      std::string why;
+      const auto goal = ParseGoal(rest, why);
+      if (!goal) return fail(why);
+      step.goal = *goal;
+      step.frames = MaxGoalFrames;
+    }
     if (keys != "none") {
       std::istringstream names(keys);
       std::string name;
@@ -246,6 +327,7 @@ struct Outcome {
   bool completed = false;     // exit reached and the level flow moved on
   int frames = 0;
   int goldLeft = 0;
+  int stuckLine = 0;          // the source line of a goal line that gave up
 };
 
 // Plays from the level's start until play ends or `frameLimit` frames have
@@ -260,8 +342,17 @@ inline Outcome PlayToEnd(const std::vector<ScriptLine>& script, int frameLimit,
 
   std::size_t line = 0;
   int spent = 0;
+  // A line ends after its frames, or on a goal line once the goal is reached
+  // (before any frame of it, but for "until still", which holds its keys for
+  // a frame first); a goal line that runs out of frames stops the run.
+  const auto lineDone = [&](const ScriptLine& step) {
+    if (step.goal.kind == GoalKind::None) return spent >= step.frames;
+    if ((step.goal.kind != GoalKind::Still || spent > 0) && GoalReached(step)) return true;
+    if (spent >= step.frames) outcome.stuckLine = step.sourceLine;
+    return spent >= step.frames;
+  };
   const auto setKeys = [&] {
-    while (line < script.size() && spent >= script[line].frames) {
+    while (line < script.size() && outcome.stuckLine == 0 && lineDone(script[line])) {
       ++line;
       spent = 0;
     }
@@ -285,6 +376,7 @@ inline Outcome PlayToEnd(const std::vector<ScriptLine>& script, int frameLimit,
     if (watch) watch(outcome.frames, sourceLine);
     if (outcome.frames >= frameLimit || outcome.died) throw headless::StopRun{};
     sourceLine = setKeys();
+    if (outcome.stuckLine != 0) throw headless::StopRun{};
   });
   try {
     PlayLoop();
