@@ -146,7 +146,9 @@ int main(int argc, char** argv) {
   headless::CatchExits(true);
 
   // The recorded run: no solution yet, so the level is played by the script.
+  // Play reads no picture it draws, so nothing is drawn.
   solutions::PrepareGame(scratch.string());
+  headless::SkipDrawing(true);
   solutions::Enter(*id);
   if (Game->State != GameStatePlaying) return Fail(scratch, "the level did not start");
   if (PlaybackMode != 0) return Fail(scratch, "a solution was found in the scratch folder");
@@ -173,14 +175,13 @@ int main(int argc, char** argv) {
 
   // The file played back as the tutorial or F8 plays it, once for every
   // state the play before the level can leave (solutions::CarriedStates).
-  // Only the first playback is drawn, for --shots; play reads no picture it
-  // draws, so the others skip the drawing.
+  // Only the first playback is drawn, for --shots.
   solutions::Outcome replayed;
   bool first = true;
   for (const solutions::CarriedState& state : solutions::CarriedStates(*id)) {
     solutions::PrepareGame(scratch.string());
+    headless::SkipDrawing(!first || shots.empty());
     solutions::EnterAfter(*id, state);
-    headless::SkipDrawing(!first);
     std::vector<Place> playback;
     replayed = solutions::PlayToEnd({}, recorded.frames + FramesAfterScript,
                                     [&](int frame, int) {
