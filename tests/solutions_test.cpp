@@ -161,8 +161,7 @@ TEST_F(ShippedSolutions, EveryScriptHasItsSolution) {
     SCOPED_TRACE(level);
     const auto id = solutions::ParseLevelName(level);
     ASSERT_TRUE(id.has_value()) << "a script of no level";
-    const std::string wanted = id->lesson ? "TUT" + std::to_string(id->number) + ".sol" : level + ".sol";
-    EXPECT_EQ(shipped.count(wanted), 1u) << wanted;
+    EXPECT_EQ(shipped.count(solutions::SolutionFileName(*id)), 1u) << solutions::SolutionFileName(*id);
     ++count;
   }
   EXPECT_GE(count, 4);

@@ -97,12 +97,6 @@ bool PlayOrder(const ShippedLevel& a, const ShippedLevel& b) {
   return std::make_pair(a.id.lesson, a.id.number) < std::make_pair(b.id.lesson, b.id.number);
 }
 
-// The name the game gives a level's solution in English: "Level <n>.sol",
-// "TUT<n>.sol".
-std::string SolutionFile(const solutions::LevelId& id) {
-  return id.lesson ? "TUT" + std::to_string(id.number) + ".sol" : "Level " + std::to_string(id.number) + ".sol";
-}
-
 std::vector<ShippedLevel> ReadShippedLevels(const fs::path& folder) {
   std::vector<ShippedLevel> levels;
   std::set<std::string> solutionsFound;
@@ -117,7 +111,7 @@ std::vector<ShippedLevel> ReadShippedLevels(const fs::path& folder) {
       Fault(name, "a file that is no level of the game");
       continue;
     }
-    levels.push_back({name, *id, ReadFile(entry.path()), std::nullopt, SolutionFile(*id), false});
+    levels.push_back({name, *id, ReadFile(entry.path()), std::nullopt, solutions::SolutionFileName(*id), false});
   }
   std::sort(levels.begin(), levels.end(), PlayOrder);
   for (ShippedLevel& level : levels) {

@@ -59,6 +59,13 @@ inline std::optional<LevelId> ParseLevelName(const std::string& name) {
   return std::nullopt;
 }
 
+// The file the game loads a shipped level's solution from, under the English
+// level caption: "TUT<n>.sol" for a lesson, "Level <n>.sol" for a standard
+// level (the build copies it under the other languages' captions).
+inline std::string SolutionFileName(const LevelId& id) {
+  return (id.lesson ? "TUT" : "Level ") + std::to_string(id.number) + ".sol";
+}
+
 // What a goal line holds its keys until: the player's left edge at a column
 // or top at a row of the room shown (optionally of a given room), or the
 // player free again after a jump, fall, dig or passage.
