@@ -19,8 +19,8 @@
 // level's frames to the exit, score, lives and gold, as a new game entering
 // the level ends it; --states gives a row for every state.
 //
-// --table prints the levels for a closing note: rooms, gold, enemies and
-// traps by kind, the solution's frames, the song the level flow chooses and
+// --table prints the levels for a closing note: rooms, gold, tools and
+// weapons, enemies and traps by kind, the solution's frames, the song the level flow chooses and
 // the brick and background styles.
 //
 // Exits with 1 when any level or solution fails, naming each fault.
@@ -355,20 +355,22 @@ std::string ByKind(const std::array<const char*, N>& words, const std::vector<in
 }
 
 void PrintLevelTable(const std::vector<ShippedLevel>& levels, const std::map<std::string, int>& frames) {
-  std::printf("\n| level | rooms | gold | enemies | traps | frames | song | bricks | background |\n");
-  std::printf("|---|---|---|---|---|---|---|---|---|\n");
+  std::printf("\n| level | rooms | gold | tools and weapons | enemies | traps | frames | song | bricks | background |\n");
+  std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
   for (const ShippedLevel& shipped : levels) {
     if (!shipped.level) continue;
     const LevelData& level = *shipped.level;
-    std::vector<int> enemies, traps;
+    std::vector<int> items, enemies, traps;
+    for (const LevelItem& i : level.items) items.push_back(i.kind);
     for (const LevelEnemy& e : level.enemies) enemies.push_back(e.kind);
     for (const LevelTrap& t : level.traps) traps.push_back(t.kind);
     // A lesson plays the song of the last standard level of the run; from the
     // title, the first song.
     const std::string song = LevelSong(shipped.id.lesson ? 0 : shipped.id.number);
     const auto played = frames.find(shipped.name);
-    std::printf("| %s | %d | %d | %s | %s | %s | %s | %d | %d |\n", shipped.name.c_str(), level.DistinctRooms(),
-                level.exitDoor.frame, ByKind(EnemyKindWords, enemies).c_str(), ByKind(TrapKindWords, traps).c_str(),
+    std::printf("| %s | %d | %d | %s | %s | %s | %s | %s | %d | %d |\n", shipped.name.c_str(), level.DistinctRooms(),
+                level.exitDoor.frame, ByKind(ItemKindWords, items).c_str(), ByKind(EnemyKindWords, enemies).c_str(),
+                ByKind(TrapKindWords, traps).c_str(),
                 played == frames.end() ? "-" : std::to_string(played->second).c_str(),
                 song.substr(0, song.find('.')).c_str(), level.brickStyle, level.backStyle);
   }
