@@ -142,7 +142,9 @@ int main(int argc, char** argv) {
   for (const auto& step : script) scriptFrames = std::min(scriptFrames + step.frames, MaxScriptFrames);
 
   fs::path scratch;
-  if (!MakeScratch(assets, levelName, scratch)) return Fail(scratch, "cannot copy the level and Lang.txt");
+  // Scripts are recorded side by side: every message names its level.
+  const auto fail = [&](const std::string& message) { return Fail(scratch, levelName + ": " + message); };
+  if (!MakeScratch(assets, levelName, scratch)) return fail("cannot copy the level and Lang.txt");
   headless::CatchExits(true);
 
   // The recorded run: no solution yet, so the level is played by the script.
@@ -150,8 +152,8 @@ int main(int argc, char** argv) {
   solutions::PrepareGame(scratch.string());
   headless::SkipDrawing(true);
   solutions::Enter(*id);
-  if (Game->State != GameStatePlaying) return Fail(scratch, "the level did not start");
-  if (PlaybackMode != 0) return Fail(scratch, "a solution was found in the scratch folder");
+  if (Game->State != GameStatePlaying) return fail("the level did not start");
+  if (PlaybackMode != 0) return fail("a solution was found in the scratch folder");
   std::vector<Place> run;
   const auto recorded = solutions::PlayToEnd(script, scriptFrames + FramesAfterScript, [&](int frame, int line) {
     run.push_back(PlaceNow());
@@ -162,16 +164,16 @@ int main(int argc, char** argv) {
     std::printf("\n");
   });
   if (recorded.stuckLine != 0)
-    return Fail(scratch, "line " + std::to_string(recorded.stuckLine) + " did not reach its goal within " +
+    return fail("line " + std::to_string(recorded.stuckLine) + " did not reach its goal within " +
                              std::to_string(solutions::MaxGoalFrames) + " frames: " + Describe(recorded));
-  if (!recorded.completed) return Fail(scratch, "the script did not complete the level: " + Describe(recorded));
+  if (!recorded.completed) return fail("the script did not complete the level: " + Describe(recorded));
 
   // Kept as a completed player level keeps its solution, under the name and
   // in the folder the game loads it from.
   const std::string fileName = SolutionName + ".sol";
   const int pairs = RecordIndex + 1;
   TutorialMode = 0;
-  if (!SaveSolution()) return Fail(scratch, "SaveSolution did not write " + fileName);
+  if (!SaveSolution()) return fail("SaveSolution did not write " + fileName);
 
   // The file played back as the tutorial or F8 plays it, once for every
   // state the play before the level can leave (solutions::CarriedStates).
@@ -192,9 +194,9 @@ int main(int argc, char** argv) {
                                                                      .string());
                                     });
     first = false;
-    if (!replayed.playedBack) return Fail(scratch, "the game did not load " + fileName);
+    if (!replayed.playedBack) return fail("the game did not load " + fileName);
     if (!replayed.completed)
-      return Fail(scratch, "the playback of " + fileName + " after " + solutions::DescribeState(state) +
+      return fail("the playback of " + fileName + " after " + solutions::DescribeState(state) +
                                " failed: " + Describe(replayed));
     // A playback that strays from the run and still reaches the exit is
     // kept, but the author should know.
@@ -206,7 +208,7 @@ int main(int argc, char** argv) {
   std::error_code copyError;
   fs::copy_file(scratch / "Levels" / fileName, assets / "Levels" / fileName, fs::copy_options::overwrite_existing,
                 copyError);
-  if (copyError) return Fail(scratch, "cannot write " + (assets / "Levels" / fileName).string());
+  if (copyError) return fail("cannot write " + (assets / "Levels" / fileName).string());
   std::cout << fileName << ": " << recorded.frames << " frames recorded in " << pairs
             << " pairs; played back in " << replayed.frames << " frames\n";
   std::error_code ignored;
