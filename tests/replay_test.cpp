@@ -177,7 +177,7 @@ TEST_F(ReplayTest, LevelsPlayToTheirExit) {
   const auto x = [](auto test) { return [test] { return test(Player->X); }; };
   const auto space = [](const char* name) { return Move{name, {}, true, [](int spent) { return spent >= 1; }}; };
   const std::vector<LevelRoute> levels = {
-      {"Level 2", 1,
+      {"Level 11", 10,
        {Walk("to the ladder over the hammer", VkRight, x([](int v) { return v >= 264; })),
         Climb("up", VkUp, 312), Walk("left over the gold", VkLeft, x([](int v) { return v <= 60; })),
         Walk("back to the ladder", VkRight, x([](int v) { return v >= 264; })), Climb("down", VkDown, 504),
@@ -186,7 +186,7 @@ TEST_F(ReplayTest, LevelsPlayToTheirExit) {
              [] { return CurrentRoomX == 1 && Player->X >= 193; }),
         space("drill"), Settle(),
         Walk("over the knife and the gold to the door", VkRight, x([](int v) { return v >= 598; }))}},
-      {"Level 3", 2,
+      {"Level 6", 5,
        {Walk("over the gold and the scoop", VkRight, x([](int v) { return v >= 192; })), space("scoop"), Settle(),
         Walk("into the hole", VkRight, [] { return Player->Action == ActionFall; }), Settle(),
         Walk("over the gold to the ladder", VkRight, x([](int v) { return v >= 576; })), Climb("up", VkUp, 312),
