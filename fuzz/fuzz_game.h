@@ -42,7 +42,7 @@ inline void WriteFile(const std::string& name, const std::uint8_t* data, std::si
 }
 
 inline std::vector<std::uint8_t> ShippedFile(const std::string& name) {
-  std::ifstream in(std::string(QV_SOURCE_DIR) + "/assets/" + name, std::ios::binary);
+  std::ifstream in(std::string(QV_SOURCE_DIR "/assets/") + name, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 

@@ -19,7 +19,7 @@ class EditorTest : public PlayTest {
     PlayTest::SetUp();
     SetClipRect(0, 0, 800, 600);
     SetDrawOffset(0, 0);
-    std::ifstream english(std::string(QV_SOURCE_DIR) + "/assets/Langs/Lang.txt");
+    std::ifstream english(std::string(QV_SOURCE_DIR "/assets/Langs/Lang.txt"));
     std::string line;
     for (int i = 0; i < LangFileLines && std::getline(english, line); ++i) Lang[i] = line;
     CopyToolNames();

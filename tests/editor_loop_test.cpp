@@ -167,7 +167,7 @@ TEST_F(EditorLoopTest, LoadFromTheRequester) {
 TEST_F(EditorLoopTest, SessionPicture) {
   // At entry: the help over the empty room, no panels, the hint at the bottom.
   PointAt(300, 300);
-  ASSERT_TRUE(headless::SaveScreenshot(std::string(QV_BINARY_DIR) + "/editor_entry.png"));
+  ASSERT_TRUE(headless::SaveScreenshot(std::string(QV_BINARY_DIR "/editor_entry.png")));
   EXPECT_EQ(headless::PixelOf(780, 300) & 0xFFFFFF, 0u) << "no side panel: the band right of the room is black";
   PressKey(VkF1);   // the help overlay off
   PressKey(VkSpace);
@@ -190,7 +190,7 @@ TEST_F(EditorLoopTest, SessionPicture) {
   SelectedTool = EditToolExitDoor;
   ClickAt(770, 390);   // choose the exit door tool in the grid
   PointAt(240, 120);
-  ASSERT_TRUE(headless::SaveScreenshot(std::string(QV_BINARY_DIR) + "/editor_session.png"));
+  ASSERT_TRUE(headless::SaveScreenshot(std::string(QV_BINARY_DIR "/editor_session.png")));
   // The side panel is the panel picture; the outline stands at the cursor.
   const std::uint32_t outline = headless::PixelOf(240, 150);
   EXPECT_EQ(outline & 0xFFFFFF, 0xFF64FFu);

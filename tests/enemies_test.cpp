@@ -168,8 +168,8 @@ TEST_F(EnemyTest, DrawnOnlyWhenVisibleInTheShownRoom) {
   AddEnemy(EnemyRoller, EnemyStanding, 500, 200, 1, 0);
   ClearScreen();
   DrawEnemies();
-  MakeFolder(std::string(QV_BINARY_DIR) + "/enemy-shots");
-  headless::SaveScreenshot(std::string(QV_BINARY_DIR) + "/enemy-shots/draw.png");
+  MakeFolder(std::string(QV_BINARY_DIR "/enemy-shots"));
+  headless::SaveScreenshot(std::string(QV_BINARY_DIR "/enemy-shots/draw.png"));
   EXPECT_GT(DrawnPixels(100, 200, 48, 48), 200);
   EXPECT_EQ(DrawnPixels(0, 0, 100, 600) + DrawnPixels(148, 0, 620, 600), 0);
   // The same frame as the strip's picture 3 drawn alone.

@@ -88,7 +88,7 @@ const std::vector<LineRule> Rules = {
 
 const char* const LangFiles[] = {"Lang.txt", "fr/Lang.txt", "gr/Lang.txt", "it/Lang.txt"};
 
-std::string SourceLangPath(const std::string& name) { return std::string(QV_SOURCE_DIR) + "/assets/Langs/" + name; }
+std::string SourceLangPath(const std::string& name) { return std::string(QV_SOURCE_DIR "/assets/Langs/") + name; }
 
 // The file split at line feeds; a last line without its line feed counts too.
 std::vector<std::string> SplitLines(const Bytes& bytes) {

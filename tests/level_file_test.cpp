@@ -448,8 +448,8 @@ TEST(LevelText, EachTileCodeHasOneCharacter) {
 // every source has been compiled: "levelN.txt" is "Level N", "tutN.txt" is
 // "TutN". The lint of the levels themselves is tools/level_check's.
 TEST(ShippedLevels, MatchTheirSources) {
-  const std::string sources = std::string(QV_SOURCE_DIR) + "/assets/levels-src/";
-  const std::string shipped = std::string(QV_SOURCE_DIR) + "/assets/Levels/";
+  const std::string sources = std::string(QV_SOURCE_DIR "/assets/levels-src/");
+  const std::string shipped = std::string(QV_SOURCE_DIR "/assets/Levels/");
   std::set<std::string> compiled;
   for (const std::string& source : ListFolder(sources)) {
     if (!source.ends_with(".txt") || !(source.starts_with("level") || source.starts_with("tut"))) continue;

@@ -20,7 +20,7 @@ class LevelWriterTest : public EditorIoTest {
 
 TEST_F(LevelWriterTest, EveryShippedLevelSavesBackToItsOwnBytes) {
   int levels = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(std::string(QV_SOURCE_DIR) + "/assets/Levels")) {
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(QV_SOURCE_DIR "/assets/Levels"))) {
     const std::string name = entry.path().filename().string();
     if (entry.path().extension() == ".sol") continue;
     SCOPED_TRACE(name);

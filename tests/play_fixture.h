@@ -61,7 +61,7 @@ class PlayTest : public PlatformTest {
 
   // The level's song in the Music folder and in the cache, as start-up has it.
   void CacheSong() {
-    folder.Write("Music/Song1.ogg", ReadBytes(std::string(QV_SOURCE_DIR) + "/assets/Music/Song1.ogg"));
+    folder.Write("Music/Song1.ogg", ReadBytes(std::string(QV_SOURCE_DIR "/assets/Music/Song1.ogg")));
     PrecacheMusic(0);
   }
 

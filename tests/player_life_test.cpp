@@ -58,7 +58,7 @@ TEST_F(PlayerLifeTest, DyingEndsInARestartOrGameOver) {
 
 // After a death the level flow loads the same standard level again.
 TEST_F(PlayerLifeTest, DeathRestartsTheSameLevel) {
-  folder.Write("Levels/Level 3", ReadBytes(std::string(QV_SOURCE_DIR) + "/assets/Levels/Level 3"));
+  folder.Write("Levels/Level 3", ReadBytes(std::string(QV_SOURCE_DIR "/assets/Levels/Level 3")));
   Lang[LangLevelPrefix] = "Level ";
   Game->Stage = 3;
   Player->Lives = 0;

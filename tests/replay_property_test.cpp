@@ -200,7 +200,7 @@ class ReplayPropertyTest : public PlayerTest {
   void InstallLevel(const ReplayCase& c) {
     Bytes bytes;
     if (c.level.find('\n') == std::string::npos) {
-      bytes = ReadBytes(std::string(QV_SOURCE_DIR) + "/assets/Levels/" + c.level);
+      bytes = ReadBytes(std::string(QV_SOURCE_DIR "/assets/Levels/") + c.level);
     } else {
       std::istringstream text(c.level);
       std::string why;

@@ -72,8 +72,8 @@ class ReplayTest : public PlayerTest {
     Player->Lives = 3;
   }
 
-  static std::string ShotFolder() { return std::string(QV_BINARY_DIR) + "/replay-shots"; }
-  static void Shot(const std::string& name) { headless::SaveScreenshot(ShotFolder() + "/" + name + ".png"); }
+  static std::string ShotFolder() { return std::string(QV_BINARY_DIR "/replay-shots"); }
+  static void Shot(const std::string& name) { headless::SaveScreenshot(ShotFolder().append("/").append(name).append(".png")); }
 
   // Plays frames until the state leaves play, driving the route from the
   // present hook: after each frame the sample is taken, then the keys of the
@@ -123,7 +123,7 @@ class ReplayTest : public PlayerTest {
 
 TEST_F(ReplayTest, Level1FromTheSelectionToTheNextCard) {
   for (const char* name : {"Level 1", "Level 2"})
-    folder.Write(std::string("Levels/") + name, ReadBytes(std::string(QV_SOURCE_DIR) + "/assets/Levels/" + name));
+    folder.Write(std::string("Levels/") + name, ReadBytes(std::string(QV_SOURCE_DIR "/assets/Levels/") + name));
   // The selection: level 1 under the pointer, chosen with Enter.
   headless::MovePointer(40, 60);
   headless::At(headless::PresentCount() + 1, [] { headless::Press(VkEnter); });
@@ -210,7 +210,7 @@ TEST_F(ReplayTest, LevelsPlayToTheirExit) {
     FreshLevel();
     StartGame();
     const std::string file = level.name;
-    folder.Write("Levels/" + file, ReadBytes(std::string(QV_SOURCE_DIR) + "/assets/Levels/" + file));
+    folder.Write("Levels/" + file, ReadBytes(std::string(QV_SOURCE_DIR "/assets/Levels/") + file));
     Game->Stage = level.stage;
     Game->State = GameStateStartLevel;
     if (level.stage < 0) {

@@ -239,7 +239,7 @@ TEST_F(SceneTest, ScenesMatchTheirReferencePictures) {
     FreshLevel();
     BuildShowcaseRoom(style);
     DrawShowcase();
-    const std::string path = std::string(QV_SOURCE_DIR) + "/tests/data/scene_style" + std::to_string(style) + ".png";
+    const std::string path = std::string(QV_SOURCE_DIR "/tests/data/scene_style") + std::to_string(style) + ".png";
     if (update) {
       ASSERT_TRUE(WritePng(path, headless::Pixels(), CanvasWidth, CanvasHeight, false));
     }

@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::string ShippedLevels = std::string(QV_SOURCE_DIR) + "/assets/Levels/";
+const std::string ShippedLevels = std::string(QV_SOURCE_DIR "/assets/Levels/");
 
 std::vector<std::string> ShippedSolutionFiles() {
   std::vector<std::string> files;
@@ -153,7 +153,7 @@ class ShippedSolutions : public PlatformTest {};
 TEST_F(ShippedSolutions, EveryScriptHasItsSolution) {
   const auto files = ShippedSolutionFiles();
   const std::set<std::string> shipped(files.begin(), files.end());
-  const std::string scripts = std::string(QV_SOURCE_DIR) + "/assets/solutions-src/";
+  const std::string scripts = std::string(QV_SOURCE_DIR "/assets/solutions-src/");
   int count = 0;
   for (const std::string& script : ListFolder(scripts)) {
     if (!script.ends_with(".txt")) continue;
@@ -171,12 +171,12 @@ TEST_F(ShippedSolutions, EveryScriptHasItsSolution) {
 // language, since the game looks it up under that caption: in each language
 // F8 finds the solution of level 1 and plays it to the exit.
 TEST_F(ShippedSolutions, FoundAndPlayedInEveryLanguage) {
-  const std::string built = std::string(QV_BINARY_DIR) + "/Levels/";
+  const std::string built = std::string(QV_BINARY_DIR "/Levels/");
   for (const std::string& file : ListFolder(built)) folder.Write("Levels/" + file, ReadBytes(built + file));
   const std::pair<int, const char*> languages[] = {
       {LanguageRoot, "Lang.txt"}, {LanguageFr, "fr/Lang.txt"}, {LanguageGr, "gr/Lang.txt"}, {LanguageIt, "it/Lang.txt"}};
   for (const auto& [code, file] : languages)
-    folder.Write(std::string("Langs/") + file, ReadBytes(std::string(QV_SOURCE_DIR) + "/assets/Langs/" + file));
+    folder.Write(std::string("Langs/") + file, ReadBytes(std::string(QV_SOURCE_DIR "/assets/Langs/") + file));
 
   std::set<std::string> captions;
   for (const auto& [code, file] : languages) {

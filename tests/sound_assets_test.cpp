@@ -170,7 +170,7 @@ constexpr double EffectsLevel = 0.3;        // the effects' level at start, agai
 
 Pcm DecodeSong(const char* file) {
   Pcm pcm;
-  EXPECT_TRUE(Decode(ReadBytes(std::string(QV_SOURCE_DIR) + "/assets/Music/" + file), pcm)) << file;
+  EXPECT_TRUE(Decode(ReadBytes(std::string(QV_SOURCE_DIR "/assets/Music/") + file), pcm)) << file;
   return pcm;
 }
 
@@ -260,9 +260,9 @@ TEST_F(SoundAssetsTest, SongsLoopWithoutASeamAndPlayEquallyLoud) {
 TEST_F(SoundAssetsTest, StartUpLoadsEverySoundAndTheTitleSongPlays) {
   folder.Write("Country.ini", Bytes{1});
   folder.Write("Prefs.ini", Bytes{1});
-  folder.Write("Langs/Lang.txt", ReadBytes(std::string(QV_SOURCE_DIR) + "/assets/Langs/Lang.txt"));
+  folder.Write("Langs/Lang.txt", ReadBytes(std::string(QV_SOURCE_DIR "/assets/Langs/Lang.txt")));
   for (const char* file : SongFiles)
-    folder.Write(std::string("Music/") + file, ReadBytes(std::string(QV_SOURCE_DIR) + "/assets/Music/" + file));
+    folder.Write(std::string("Music/") + file, ReadBytes(std::string(QV_SOURCE_DIR "/assets/Music/") + file));
   RunStartUp();
 
   const Sound* sounds[] = {&GoldSound,     &AllGoldSound,  &ItemSound,     &OptionsSound,  &JumpSound,
