@@ -175,10 +175,7 @@ void HandleEditorKeys() {
   if (KeyPresses(VkF1 + 1)) StatsShown = 1 - StatsShown;
   if (KeyPresses(VkF1 + 2)) AskToClearRoom();
   if (KeyPresses(VkF1 + 3)) {
-    // The question freezes the last picture: the panels are drawn into it first.
-    DrawEditorPanels();
-    PresentScreen(-1);
-    DrawEditorPanels();
+    PresentEditorPanels();
     AskToClearAll();
   }
   if (KeyPresses(VkF1 + 4)) {

@@ -1,5 +1,6 @@
 #include "editor/prompts.h"
 
+#include "editor/editor_drawing.h"
 #include "editor/editor_state.h"
 #include "editor/room_clearing.h"
 #include "game/codes.h"
@@ -54,12 +55,6 @@ void SettleEditorInput() {
   ClickDelay = EditorClickDelayFrames;
 }
 
-void DrawEditorPanelImages() {
-  SetDrawColour(255, 255, 255);
-  DrawFrame(EditorImage, 641, 0, 0);
-  DrawFrame(Editor2Image, 0, 490, 0);
-}
-
 void BlankMessageLineAndPresent() {
   SetDrawColour(0, 0, 0);
   FillRectangle(90, 548, 550, 22);
@@ -79,9 +74,7 @@ void ConfirmClearAllRooms() {
 }
 
 void ConfirmClearRoom() {
-  DrawEditorPanelImages();
-  PresentScreen(-1);
-  DrawEditorPanelImages();
+  PresentEditorPanels();
   ClearKeyboard(1);
   if (AskYes(ClearRoomQuestionLine)) {
     ClearRoom(CurrentRoomX, CurrentRoomY);

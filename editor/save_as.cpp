@@ -1,5 +1,6 @@
 #include "editor/save_as.h"
 
+#include "editor/editor_drawing.h"
 #include "editor/level_writer.h"
 #include "editor/prompts.h"
 #include "game/level_file.h"
@@ -25,7 +26,7 @@ void SaveLevelAs() {
   const std::string name = AskForFile(Lang[SaveAsTitleLine], "", 1, LevelDir);
   bool save = !name.empty();
   if (save && LevelExists(name)) {
-    DrawEditorPanelImages();
+    DrawEditorPanels();
     BlankMessageLineAndPresent();
     EditorMessage = Lang[OverwriteQuestionLine];
     save = IsYesAnswer(PromptLine(Lang[OverwriteQuestionLine]));
