@@ -3,6 +3,7 @@
 
 #include "editor/editor.h"
 #include "editor/editor_drawing.h"
+#include "editor/file_browsing.h"
 #include "editor/level_writer.h"
 #include "editor/prompts.h"
 #include "editor/room_clearing.h"
@@ -142,7 +143,7 @@ bool HandleRoomMapRightClick() {
 }
 
 void LoadFromRequester() {
-  const std::string path = AskForFile(Lang[LoadTitleLine], "", 0, LevelDir);
+  const std::string path = AskForFileInEditor(Lang[LoadTitleLine], "", 0, LevelDir);
   if (!path.empty()) {
     // A refused file leaves the level as it was, and its name with it.
     const std::string keptName = CurrentLevelName;
