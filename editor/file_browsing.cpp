@@ -1,5 +1,6 @@
 #include "editor/file_browsing.h"
 
+#include "editor/editor.h"
 #include "editor/editor_state.h"
 #include "editor/panels.h"
 #include "game/lang_lines.h"
@@ -159,6 +160,7 @@ std::string EditTextField(int x, int y, std::string text, const std::string& all
 std::string AskForFileInEditor(const std::string& title, const std::string& fileTypes, int saveFlag,
                                const std::string& folder) {
   FileRequesterRefusals(Lang[LangUnusableFileName], Lang[LangNoSuchFile]);
+  DrawEditorCover();
   return AskForFile(title, fileTypes, saveFlag, folder);
 }
 

@@ -33,8 +33,8 @@ std::string AbbreviatePath(const std::string& path);
 std::string EditTextField(int x, int y, std::string text, const std::string& allowed, int width,
                           int centreX, int centreY, int caseLimit);
 
-// AskForFile as the editor asks: the requester refuses names in the
-// language in use.
+// AskForFile as the editor asks: over the editor's picture without its
+// pointer, and refusing names in the language in use.
 std::string AskForFileInEditor(const std::string& title, const std::string& fileTypes, int saveFlag,
                                const std::string& folder);
 

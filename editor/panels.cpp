@@ -112,10 +112,7 @@ void DrawRoomMap() {
   FillRectangle(MapDrawLeft + MapSpacing * CurrentRoomX, MapTop + MapSpacing * CurrentRoomY, MapSquare, MapSquare);
 }
 
-// The highlight's green runs 15, 30, ... 255, 240, ... 0, 15, ...
 void DrawToolHighlight() {
-  HighlightGlow += CursorGlowStep;
-  if (HighlightGlow - 1 < 0 || HighlightGlow - 1 > 253) CursorGlowStep = -CursorGlowStep;
   SetDrawColour(10, HighlightGlow, 40);
   DrawOutline(HighlightX + 19, HighlightY + 2, HighlightX + 71, HighlightY + 54);
   DrawOutline(HighlightX + 20, HighlightY + 3, HighlightX + 70, HighlightY + 53);
@@ -195,6 +192,12 @@ void HandleEditorKeys() {
   if (KeyPresses('A')) BackStyle = 2 * BrickStyle;
   if (KeyPresses('B')) BackStyle = 2 * BrickStyle + 1;
   if (KeyPresses(VkF1 + 7)) RequestTestPlay(true);
+}
+
+// The highlight's green runs 15, 30, ... 255, 240, ... 0, 15, ...
+void StepToolHighlight() {
+  HighlightGlow += CursorGlowStep;
+  if (HighlightGlow - 1 < 0 || HighlightGlow - 1 > 253) CursorGlowStep = -CursorGlowStep;
 }
 
 void DrawPanelContents() {
