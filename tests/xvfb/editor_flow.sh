@@ -146,8 +146,12 @@ choose_tool() {
 }
 tool_brick=1 tool_gold=10 tool_start=23 tool_door=24
 
-# The file requester: its dark box with the list's black inside.
-requester_shown() { shot && pixels_are "155,95=24,24,40" "300,300=0,0,0" "156,400=24,24,40"; }
+# The file requester: its dark box with the list's black inside, over the
+# editor's picture with its side panel beside the box.
+requester_shown() {
+  shot && pixels_are "155,95=24,24,40" "300,300=0,0,0" "156,400=24,24,40" &&
+    shows 660 210 130 100 "$images/Editor.png" 19 210
+}
 requester_gone() { shot && ! pixels_are "155,95=24,24,40" "300,300=0,0,0"; }
 # A question of the editor: a black bar along the top left, over the border.
 prompt_shown() { shot && pixels_are "470,2=0,0,0" "490,14=0,0,0" "509,8=0,0,0"; }
