@@ -52,7 +52,7 @@ bool IsYesAnswer(const std::string& answer) { return ToLowerCase(answer) == "y";
 void SettleEditorInput() {
   ClearKeyboard(1);
   ClearMouse();
-  ClickDelay = EditorClickDelayFrames;
+  ClickDelay = EditorClickDelay;
 }
 
 void BlankMessageLineAndPresent() {

@@ -168,7 +168,7 @@ TEST_F(FileBrowsingTest, AskAndLoadLevelLoadsFromThePlayerLevelFolder) {
   AskAndLoadLevel();
   EXPECT_EQ(CurrentLevelName, "Known");
   EXPECT_EQ(BackStyle, 3);
-  EXPECT_EQ(ClickDelay, EditorClickDelayFrames);
+  EXPECT_EQ(ClickDelay, EditorClickDelay);
   EXPECT_EQ(headless::LastFileRequest().title, Lang[122]);
 
   AskAndLoadLevel();   // cancelled: nothing loaded
