@@ -100,7 +100,7 @@ void DrawHelpOverlay() {
 }
 
 void DrawBottomHint() {
-  if (StepBlink()) DrawFixedTextCentred(ToUpperCase(Lang[HintLine]), 384, HintY, 0);
+  if (BlinkShown()) DrawFixedTextCentred(ToUpperCase(Lang[HintLine]), 384, HintY, 0);
 }
 
 // A right click: the room map takes it first; only a click it did not take
@@ -116,10 +116,15 @@ void HandleRightClick() {
 int EditorPointerX() { return std::clamp(PointerX(), 0, ScreenPixelWidth - 1); }
 int EditorPointerY() { return std::clamp(PointerY(), 0, ScreenPixelHeight - 1); }
 
-bool StepBlink() {
-  constexpr int BlinkPeriod = 1000, BlinkShownUpTo = 974;
-  BlinkCounter = (BlinkCounter + 1) % BlinkPeriod;
+bool BlinkShown() {
+  constexpr int BlinkShownUpTo = 974;
   return BlinkCounter <= BlinkShownUpTo;
+}
+
+bool StepBlink() {
+  constexpr int BlinkPeriod = 1000;
+  BlinkCounter = (BlinkCounter + 1) % BlinkPeriod;
+  return BlinkShown();
 }
 
 void ShowEditorOutcome() {
@@ -161,22 +166,26 @@ void EditorFrame() {
   }
   DrawEditorRoom();
   HandleEditorKeys();
-  SetDrawColour(0, 0, 0);
-  FillRectangle(0, RoomPixelHeight, ScreenPixelWidth, 32);
-  FillRectangle(RoomPixelWidth, 0, 32, ScreenPixelHeight);
-  if (StatsShown == 1) DrawEditorStatistics(PanelsShown == 1 ? StatisticsBesidePanels : StatisticsAlone);
-  if (EditorHelpShown == 1) DrawHelpOverlay();
-  DrawBottomHint();
-  if (PanelsShown == 1)
-    DrawPanelContents();
-  else
-    EditorMessage = "";
+  StepBlink();
+  if (PanelsShown == 1) StepToolHighlight();
+  DrawEditorCover();
+  if (PanelsShown == 0) EditorMessage = "";
   const bool outlined = DrawToolOutline();
   DrawMessageLine(outlined);
   DrawInWhite(ItemsImage, EditorPointerX(), EditorPointerY(), PointerFrame);
   PresentScreen(-1);
   DrawSideBars();
   WaitMilliseconds(DelayTime);
+}
+
+void DrawEditorCover() {
+  SetDrawColour(0, 0, 0);
+  FillRectangle(0, RoomPixelHeight, ScreenPixelWidth, 32);
+  FillRectangle(RoomPixelWidth, 0, 32, ScreenPixelHeight);
+  if (StatsShown == 1) DrawEditorStatistics(PanelsShown == 1 ? StatisticsBesidePanels : StatisticsAlone);
+  if (EditorHelpShown == 1) DrawHelpOverlay();
+  DrawBottomHint();
+  if (PanelsShown == 1) DrawPanelContents();
 }
 
 void LeaveEditor() {

@@ -38,3 +38,10 @@ int EditorPointerY();
 void ShowEditorOutcome();
 // Advances the shared blink counter; true while blinking captions show.
 bool StepBlink();
+bool BlinkShown();   // the same without advancing
+// What covers the room in a frame: the black edges, the statistics, the
+// help, the hint and the panels when shown. It advances nothing, so a
+// requester can have it drawn again under it: the frame's keys come after
+// the room is drawn anew, and a panel click leaves the last picture with
+// the pointer in it.
+void DrawEditorCover();

@@ -7,6 +7,7 @@
 #include "game/resources.h"
 #include "game/settings.h"
 #include "game/text.h"
+#include "platform/platform.h"
 
 #include <string>
 
@@ -22,6 +23,12 @@ constexpr int StatisticsFont = 1;
 void DrawEditorPanels() {
   DrawInWhite(EditorImage, SidePanelX, 0, 0);
   DrawInWhite(Editor2Image, 0, BottomPanelY, 0);
+}
+
+void PresentEditorPanels() {
+  DrawEditorPanels();
+  PresentScreen(-1);
+  DrawEditorPanels();
 }
 
 void DrawEditorStatistics(int x) {

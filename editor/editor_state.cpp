@@ -4,5 +4,5 @@
 
 void ShowEditorMessage(const std::string& message) {
   EditorMessage = message;
-  MessageTimer = EditorMessageFrames;
+  MessageTimer = MessageFrames;
 }

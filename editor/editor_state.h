@@ -5,9 +5,6 @@
 
 #include <string>
 
-constexpr int EditorClickDelayFrames = EditorClickDelay;   // frames without painting after a requester or a prompt
-constexpr int EditorMessageFrames = MessageFrames;         // frames the message line shows an outcome
-
 // EditorMessage becomes `message`, shown on the message line for
-// EditorMessageFrames frames.
+// MessageFrames frames.
 void ShowEditorMessage(const std::string& message);

@@ -1,6 +1,9 @@
 #include "editor/file_browsing.h"
 
+#include "editor/editor.h"
 #include "editor/editor_state.h"
+#include "editor/panels.h"
+#include "game/lang_lines.h"
 #include "game/game_reset.h"
 #include "game/level_file.h"
 #include "game/settings.h"
@@ -16,7 +19,6 @@ int FileListSel = 0;
 
 namespace {
 
-constexpr int OpenTitleLine = 122;
 constexpr int FieldCharPixels = 8;
 constexpr int KeyDeleteForward = 4;
 constexpr int KeyBackspace = 8;
@@ -155,6 +157,13 @@ std::string EditTextField(int x, int y, std::string text, const std::string& all
   }
 }
 
+std::string AskForFileInEditor(const std::string& title, const std::string& fileTypes, int saveFlag,
+                               const std::string& folder) {
+  FileRequesterRefusals(Lang[LangUnusableFileName], Lang[LangNoSuchFile]);
+  DrawEditorCover();
+  return AskForFile(title, fileTypes, saveFlag, folder);
+}
+
 std::string LegacyAskForFile(const std::string& title, int unused1, const std::string& path,
                              const std::string& fileTypes, int unused2, int unused3, int saveFlag) {
   (void)unused1;
@@ -162,12 +171,7 @@ std::string LegacyAskForFile(const std::string& title, int unused1, const std::s
   (void)unused3;
   std::string types = fileTypes;
   std::replace(types.begin(), types.end(), ':', ',');
-  return AskForFile(title, types, saveFlag, path);
+  return AskForFileInEditor(title, types, saveFlag, path);
 }
 
-void AskAndLoadLevel() {
-  const std::string name = AskForFile(Lang[OpenTitleLine], "", 0, LevelDir);
-  if (!name.empty()) LoadLevel(name);
-  ClearMouse();
-  ClickDelay = EditorClickDelayFrames;
-}
+void AskAndLoadLevel() { LoadFromRequester(); }

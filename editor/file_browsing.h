@@ -1,7 +1,7 @@
 // The pieces of the editor's older folder browser: a sorted folder listing
 // into FileNames, FileSizes and FileTypes (game/startup.h), a path
-// shortener, a text field that reads whole key presses, and two ways into
-// the file requester. The editor itself asks with AskForFile directly.
+// shortener, a text field that reads whole key presses, and the ways into
+// the file requester, all through AskForFileInEditor.
 #pragma once
 #include <string>
 
@@ -33,9 +33,15 @@ std::string AbbreviatePath(const std::string& path);
 std::string EditTextField(int x, int y, std::string text, const std::string& allowed, int width,
                           int centreX, int centreY, int caseLimit);
 
+// AskForFile as the editor asks: over the editor's picture without its
+// pointer, and refusing names in the language in use.
+std::string AskForFileInEditor(const std::string& title, const std::string& fileTypes, int saveFlag,
+                               const std::string& folder);
+
 // AskForFile with the file types' ":" separators turned into ",".
 std::string LegacyAskForFile(const std::string& title, int unused1, const std::string& path,
                              const std::string& fileTypes, int unused2, int unused3, int saveFlag);
 
-// Asks for a level in the player-level folder and loads it.
+// Asks for a level in the player-level folder and loads it, as the load
+// button does.
 void AskAndLoadLevel();

@@ -3,6 +3,7 @@
 
 #include "editor/editor.h"
 #include "editor/editor_drawing.h"
+#include "editor/file_browsing.h"
 #include "editor/level_writer.h"
 #include "editor/prompts.h"
 #include "editor/room_clearing.h"
@@ -111,10 +112,7 @@ void DrawRoomMap() {
   FillRectangle(MapDrawLeft + MapSpacing * CurrentRoomX, MapTop + MapSpacing * CurrentRoomY, MapSquare, MapSquare);
 }
 
-// The highlight's green runs 15, 30, ... 255, 240, ... 0, 15, ...
 void DrawToolHighlight() {
-  HighlightGlow += CursorGlowStep;
-  if (HighlightGlow - 1 < 0 || HighlightGlow - 1 > 253) CursorGlowStep = -CursorGlowStep;
   SetDrawColour(10, HighlightGlow, 40);
   DrawOutline(HighlightX + 19, HighlightY + 2, HighlightX + 71, HighlightY + 54);
   DrawOutline(HighlightX + 20, HighlightY + 3, HighlightX + 70, HighlightY + 53);
@@ -142,7 +140,7 @@ bool HandleRoomMapRightClick() {
 }
 
 void LoadFromRequester() {
-  const std::string path = AskForFile(Lang[LoadTitleLine], "", 0, LevelDir);
+  const std::string path = AskForFileInEditor(Lang[LoadTitleLine], "", 0, LevelDir);
   if (!path.empty()) {
     // A refused file leaves the level as it was, and its name with it.
     const std::string keptName = CurrentLevelName;
@@ -175,10 +173,7 @@ void HandleEditorKeys() {
   if (KeyPresses(VkF1 + 1)) StatsShown = 1 - StatsShown;
   if (KeyPresses(VkF1 + 2)) AskToClearRoom();
   if (KeyPresses(VkF1 + 3)) {
-    // The question freezes the last picture: the panels are drawn into it first.
-    DrawEditorPanels();
-    PresentScreen(-1);
-    DrawEditorPanels();
+    PresentEditorPanels();
     AskToClearAll();
   }
   if (KeyPresses(VkF1 + 4)) {
@@ -197,6 +192,12 @@ void HandleEditorKeys() {
   if (KeyPresses('A')) BackStyle = 2 * BrickStyle;
   if (KeyPresses('B')) BackStyle = 2 * BrickStyle + 1;
   if (KeyPresses(VkF1 + 7)) RequestTestPlay(true);
+}
+
+// The highlight's green runs 15, 30, ... 255, 240, ... 0, 15, ...
+void StepToolHighlight() {
+  HighlightGlow += CursorGlowStep;
+  if (HighlightGlow - 1 < 0 || HighlightGlow - 1 > 253) CursorGlowStep = -CursorGlowStep;
 }
 
 void DrawPanelContents() {

@@ -16,6 +16,8 @@ void LoadFromRequester();
 // A test play of the level, saved first under its name; without a name the
 // message line says why not.
 void RequestTestPlay(bool fromKey);
+// The tool highlight's glow, one step a frame while the panels show.
+void StepToolHighlight();
 // Panels, room map, tool highlight and readouts.
 void DrawPanelContents();
 // The message line: the last outcome while its timer runs, otherwise the

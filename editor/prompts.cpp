@@ -1,5 +1,6 @@
 #include "editor/prompts.h"
 
+#include "editor/editor_drawing.h"
 #include "editor/editor_state.h"
 #include "editor/room_clearing.h"
 #include "game/codes.h"
@@ -51,13 +52,7 @@ bool IsYesAnswer(const std::string& answer) { return ToLowerCase(answer) == "y";
 void SettleEditorInput() {
   ClearKeyboard(1);
   ClearMouse();
-  ClickDelay = EditorClickDelayFrames;
-}
-
-void DrawEditorPanelImages() {
-  SetDrawColour(255, 255, 255);
-  DrawFrame(EditorImage, 641, 0, 0);
-  DrawFrame(Editor2Image, 0, 490, 0);
+  ClickDelay = EditorClickDelay;
 }
 
 void BlankMessageLineAndPresent() {
@@ -79,9 +74,7 @@ void ConfirmClearAllRooms() {
 }
 
 void ConfirmClearRoom() {
-  DrawEditorPanelImages();
-  PresentScreen(-1);
-  DrawEditorPanelImages();
+  PresentEditorPanels();
   ClearKeyboard(1);
   if (AskYes(ClearRoomQuestionLine)) {
     ClearRoom(CurrentRoomX, CurrentRoomY);

@@ -19,7 +19,5 @@ void ConfirmClearRoom();       // "y" empties the current room and forgets the l
 // ClickDelay frames.
 void SettleEditorInput();
 
-// Draws both editor panels in white.
-void DrawEditorPanelImages();
 // Blanks the message line in black and presents, leaving the colour white.
 void BlankMessageLineAndPresent();

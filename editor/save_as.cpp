@@ -1,5 +1,7 @@
 #include "editor/save_as.h"
 
+#include "editor/editor_drawing.h"
+#include "editor/file_browsing.h"
 #include "editor/level_writer.h"
 #include "editor/prompts.h"
 #include "game/level_file.h"
@@ -22,10 +24,10 @@ bool LevelExists(const std::string& name) {
 }  // namespace
 
 void SaveLevelAs() {
-  const std::string name = AskForFile(Lang[SaveAsTitleLine], "", 1, LevelDir);
+  const std::string name = AskForFileInEditor(Lang[SaveAsTitleLine], "", 1, LevelDir);
   bool save = !name.empty();
   if (save && LevelExists(name)) {
-    DrawEditorPanelImages();
+    DrawEditorPanels();
     BlankMessageLineAndPresent();
     EditorMessage = Lang[OverwriteQuestionLine];
     save = IsYesAnswer(PromptLine(Lang[OverwriteQuestionLine]));

@@ -19,3 +19,5 @@ constexpr int LangTutorial = 61;          // over a lesson's play
 constexpr int LangChooseLesson = 131;
 constexpr int LangChooseHint = 132;       // under both selection screens
 constexpr int LangFirstToolName = 147;    // 147..176: the names of tools 1 to 30
+constexpr int LangUnusableFileName = 177; // the file requester refuses a typed name
+constexpr int LangNoSuchFile = 178;       // the file requester has no file of the name to open

@@ -13,14 +13,14 @@ enum DisplayModeCode { DisplayFullScreen = 0, DisplayWindow = 1, DisplayWindowAl
 enum LanguageCode { LanguageRoot = 1, LanguageFr = 2, LanguageGr = 3, LanguageIt = 4 };
 
 constexpr int LangLineCount = 186;   // entries of Lang
-constexpr int LangFileLines = 177;   // lines read from "Lang.txt"
+constexpr int LangFileLines = 179;   // lines read from "Lang.txt"
 constexpr int StandardLevels = 70;
 
 extern int DisplayMode;    // the "Prefs.ini" byte: 0 full screen, anything else a window
 extern int Fullscreen;     // 1 when start-up opened the display full screen
 extern int CountryCode;    // the language 1 to 4; 0 asks
 extern int FlagChoice;     // the flag outlined on the language screen, 1 at start
-extern std::array<std::string, LangLineCount> Lang;   // 0-176 from "Lang.txt", the rest empty
+extern std::array<std::string, LangLineCount> Lang;   // 0-178 from "Lang.txt", the rest empty
 extern std::array<std::string, 12> LessonTitles;      // 1-11 = Lang[0..10]
 extern std::array<std::string, 31> ToolNames;         // 1-30 = Lang[147..176]
 extern std::string LangImageDir;                      // "Images/" + the language's folder

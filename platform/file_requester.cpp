@@ -27,6 +27,10 @@ constexpr int OkX = BoxX + BoxW - 2 * (ButtonW + Margin), CancelX = BoxX + BoxW 
 constexpr int TextColumns = (BoxW - 2 * Margin) / 8;
 constexpr int FirstPrintableCode = 32;
 
+// The game's lines for a refused name.
+std::string UnusableNameText;
+std::string NoSuchFileText;
+
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
@@ -108,7 +112,7 @@ struct Requester {
   // The name to return, or "" when it is refused (the reason is shown).
   std::string Confirm() {
     if (RequesterAccepts(folder, field, saveFlag)) return folder + field;
-    refusal = saveFlag ? "That name cannot be used." : "There is no such file.";
+    refusal = saveFlag ? UnusableNameText : NoSuchFileText;
     return "";
   }
 
@@ -238,6 +242,13 @@ std::vector<std::string> RequesterFiles(const std::string& folder, const std::st
                    [](const std::string& a, const std::string& b) { return Lower(a) < Lower(b); });
   return files;
 }
+
+void FileRequesterRefusals(const std::string& unusableName, const std::string& noSuchFile) {
+  UnusableNameText = unusableName;
+  NoSuchFileText = noSuchFile;
+}
+
+void ResetFileRequester() { FileRequesterRefusals("", ""); }
 
 bool RequesterAccepts(const std::string& folder, const std::string& name, int saveFlag) {
   if (!IsUsableFileName(name) || IsSolution(name)) return false;

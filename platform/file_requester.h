@@ -21,3 +21,6 @@ bool RequesterAccepts(const std::string& folder, const std::string& name, int sa
 // returns, and the canvas and the drawing state are as they were.
 std::string RunFileRequester(const std::string& title, const std::string& fileTypes, int saveFlag,
                              const std::string& folder);
+
+// Forgets the refusal lines FileRequesterRefusals gave (a fresh headless run).
+void ResetFileRequester();

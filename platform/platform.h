@@ -249,6 +249,10 @@ Stream OpenBuiltInFile(const std::string& name);   // "incbin::" + a registered 
 // The system's open (0) or save (1) requester; the chosen path, or "" when cancelled.
 std::string AskForFile(const std::string& title, const std::string& fileTypes, int saveFlag,
                        const std::string& startFolder);
+// The lines the requester shows when it refuses a name, in the game's
+// language: a name no file may have (save), and a name of no file (open).
+// Kept for every requester shown later; until they are given none is shown.
+void FileRequesterRefusals(const std::string& unusableName, const std::string& noSuchFile);
 [[noreturn]] void ExitProgram();   // exit code 0
 
 // Sets up the platform before the game's first line (the working folder,

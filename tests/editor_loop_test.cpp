@@ -5,7 +5,10 @@
 #include "editor_fixture.h"
 #include "game/dialog.h"
 #include "game/play_counters.h"
+#include "game/resources.h"
 #include "game/settings.h"
+
+#include <functional>
 
 namespace {
 
@@ -161,6 +164,57 @@ TEST_F(EditorLoopTest, LoadFromTheRequester) {
   // A cancelled requester changes nothing.
   PressKey(VkF1 + 4);
   EXPECT_EQ(CurrentLevelName, "kept");
+}
+
+struct RequesterOpening {
+  const char* name;
+  std::function<void()> open;
+};
+
+// True when the canvas shows `image` at (left, top) over the rectangle
+// x0..x1, y0..y1 of the screen, but for the requester's own arrow when the
+// pointer is in it.
+bool ShowsPicture(const Image& image, int left, int top, int x0, int y0, int x1, int y1) {
+  constexpr int ArrowWidth = 9, ArrowHeight = 13;
+  const int px = PointerX(), py = PointerY();
+  const auto underArrow = [&](int x, int y) { return x >= px - 1 && x < px + ArrowWidth && y >= py && y < py + ArrowHeight; };
+  const Pixmap picture = LockFramePixels(image, 0);
+  bool same = true;
+  for (int y = y0; y <= y1 && same; ++y)
+    for (int x = x0; x <= x1 && same; ++x)
+      same = underArrow(x, y) ||
+             (headless::PixelOf(x, y) & 0xFFFFFF) == (PixelAt(picture, x - left, y - top) & 0xFFFFFF);
+  UnlockFramePixels(image, 0);
+  return same;
+}
+
+// The requester stands over the editor's picture: the panels round it, as a
+// panel button leaves them and as F7 finds the room just drawn without them,
+// and never the editor's own pointer, which a requester replaces.
+TEST_F(EditorLoopTest, TheRequesterOpensOverThePanels) {
+  PanelsShown = 1;
+  headless::UseDrawnRequester(true);
+  for (const auto& c : std::vector<RequesterOpening>{
+           {"F7, after the room is drawn anew", [] { PressKey(VkF1 + 6); }},
+           {"the load button, under the pointer", [] { ClickAt(75, 520); }},
+       }) {
+    SCOPED_TRACE(c.name);
+    PointAt(75, 520);
+    int checked = 0;
+    bool sidePanel = false, loadButton = false;
+    headless::SetPresentHook([&](int) {
+      const bool requesterShown = (headless::PixelOf(155, 95) & 0xFFFFFF) == 0x181828;
+      if (!requesterShown || checked++ > 0) return;
+      sidePanel = ShowsPicture(EditorImage, 641, 0, 650, 200, 799, 310);
+      loadButton = ShowsPicture(Editor2Image, 0, 490, 52, 497, 103, 544);
+      headless::Press(VkEscape);
+    });
+    c.open();
+    headless::SetPresentHook([](int) {});
+    EXPECT_EQ(checked, 1) << "the requester was shown once";
+    EXPECT_TRUE(sidePanel) << "the side panel round the requester";
+    EXPECT_TRUE(loadButton) << "the load button, without the editor's pointer on it";
+  }
 }
 
 // A whole session drawn: panels, statistics, a built room, the outline.

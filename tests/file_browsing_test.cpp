@@ -168,11 +168,19 @@ TEST_F(FileBrowsingTest, AskAndLoadLevelLoadsFromThePlayerLevelFolder) {
   AskAndLoadLevel();
   EXPECT_EQ(CurrentLevelName, "Known");
   EXPECT_EQ(BackStyle, 3);
-  EXPECT_EQ(ClickDelay, EditorClickDelayFrames);
+  EXPECT_EQ(ClickDelay, EditorClickDelay);
   EXPECT_EQ(headless::LastFileRequest().title, Lang[122]);
 
   AskAndLoadLevel();   // cancelled: nothing loaded
   EXPECT_EQ(CurrentLevelName, "Known");
+
+  // A file the reader refuses leaves the level and its name, as the load button does.
+  WritePlayerLevel("bad", Bytes{4, 7, 9});
+  headless::QueueFileAnswer(LevelDir + "bad");
+  AskAndLoadLevel();
+  EXPECT_EQ(CurrentLevelName, "Known");
+  EXPECT_EQ(BackStyle, 3);
+  EXPECT_EQ(EditorMessage, Lang[59]);
 }
 
 }  // namespace

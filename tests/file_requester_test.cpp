@@ -1,7 +1,9 @@
 // The file requester drawn on the canvas, run on scripted keys and clicks:
 // what it lists, which names it accepts, and that it leaves the caller's
 // picture, drawing state and input as they were.
+#include "editor/file_browsing.h"
 #include "editor_io_fixture.h"
+#include "game/lang_lines.h"
 #include "platform/file_requester.h"
 
 #include <cstdio>
@@ -12,6 +14,24 @@ namespace {
 // the OK and Cancel buttons.
 constexpr int FirstLineX = 200, FirstLineY = 138, LineHeight = 16;
 constexpr int OkX = 470, CancelX = 580, ButtonsY = 440;
+// The line that says why a name was refused, left of the OK button, on the box's colour.
+constexpr int RefusalX = 162, RefusalY = 434, RefusalW = 260, RefusalH = 16;
+
+std::vector<std::uint32_t> RefusalPixels() {
+  std::vector<std::uint32_t> pixels;
+  for (int y = RefusalY; y < RefusalY + RefusalH; ++y)
+    for (int x = RefusalX; x < RefusalX + RefusalW; ++x) pixels.push_back(headless::PixelOf(x, y));
+  return pixels;
+}
+
+// The refusal line as the requester draws `text`.
+std::vector<std::uint32_t> DrawnRefusal(const std::string& text) {
+  SetDrawColour(24, 24, 40);
+  FillRectangle(RefusalX, RefusalY, RefusalW, RefusalH);
+  SetDrawColour(255, 90, 90);
+  DrawSystemText(text, RefusalX, RefusalY);
+  return RefusalPixels();
+}
 
 class FileRequesterTest : public EditorIoTest {
  protected:
@@ -102,6 +122,36 @@ TEST_F(FileRequesterTest, ScriptedRuns) {
     EXPECT_EQ(KeyPresses(VkEnter), 0);
     EXPECT_EQ(ButtonPresses(MouseLeft), 0);
     EXPECT_EQ(NextTypedChar(), 0);
+  }
+}
+
+struct RefusalCase {
+  const char* name;
+  std::function<std::string(int saveFlag)> ask;
+  int saveFlag;
+  std::string typed;
+  std::string shown;
+};
+
+// The requester knows no text of its own: it says why a name is refused in
+// the lines the game gives it, and the editor gives those of its language.
+TEST_F(FileRequesterTest, RefusalsAreTheGamesLines) {
+  Lang[LangUnusableFileName] = "Nom refuse.";
+  Lang[LangNoSuchFile] = "Pas de fichier.";
+  const auto plain = [](int saveFlag) { return AskForFile("Plain", "", saveFlag, LevelDir); };
+  const auto inEditor = [](int saveFlag) { return AskForFileInEditor("Editor", "", saveFlag, LevelDir); };
+  for (const auto& c : std::vector<RefusalCase>{
+           {"editor, save: a solution's name", inEditor, 1, "x.sol", "Nom refuse."},
+           {"editor, open: a name of no file", inEditor, 0, "zz", "Pas de fichier."},
+           {"no lines given: the refusal is silent", plain, 1, "x.sol", ""},
+       }) {
+    SCOPED_TRACE(c.name);
+    headless::Reset();
+    headless::UseDrawnRequester(true);
+    std::vector<std::uint32_t> shown;
+    ScriptSteps({Type(c.typed), Key(VkEnter), [&shown] { shown = RefusalPixels(); }, Key(VkEscape)});
+    EXPECT_EQ(c.ask(c.saveFlag), "");
+    EXPECT_TRUE(shown == DrawnRefusal(c.shown)) << "the refusal line is not \"" << c.shown << "\"";
   }
 }
 

@@ -28,7 +28,7 @@ struct LineRule {
   size_t max;   // characters that fit where the line is drawn
 };
 
-// Lines 0 to 176: where each one is drawn and how many characters fit there.
+// Lines 0 to 178: where each one is drawn and how many characters fit there.
 // Fixed fonts draw 16 px a character; the variable font at most 8 px; the
 // system font 8 px. A centred fixed-font line is clipped past 48 characters.
 const std::vector<LineRule> Rules = {
@@ -84,6 +84,7 @@ const std::vector<LineRule> Rules = {
     {146, 146, Shown::Fixed, 48},      // overview bottom line
     {147, 172, Shown::System, 21},     // editor tool names
     {173, 176, Shown::Nowhere, 0},
+    {177, 178, Shown::System, 33},     // the file requester's refusals, left of its OK button
 };
 
 const char* const LangFiles[] = {"Lang.txt", "fr/Lang.txt", "gr/Lang.txt", "it/Lang.txt"};

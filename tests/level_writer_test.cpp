@@ -39,7 +39,7 @@ TEST_F(LevelWriterTest, WhereTheFileGoesAndWhatASaveChanges) {
   EXPECT_EQ(CurrentLevelName, "Mine");
   EXPECT_EQ(LevelFileName, "Mine");
   EXPECT_EQ(EditorMessage, Lang[57]);
-  EXPECT_EQ(MessageTimer, EditorMessageFrames) << "the outcome is shown on the message line";
+  EXPECT_EQ(MessageTimer, MessageFrames) << "the outcome is shown on the message line";
 }
 
 TEST_F(LevelWriterTest, RoomsAreWrittenRowMajorWhateverTheOrderTheyWereMade) {

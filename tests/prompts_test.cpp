@@ -100,7 +100,7 @@ TEST_F(ClearPromptTest, WhatTheClearQuestionsDo) {
     EXPECT_EQ(LevelMap(5, 5) == TileEmpty, c.otherRoomCleared);
     EXPECT_EQ(EditorMessage, c.message);
     EXPECT_EQ(CurrentLevelName, c.levelName);
-    EXPECT_EQ(MessageTimer, EditorMessageFrames) << "the question is shown on the message line";
+    EXPECT_EQ(MessageTimer, MessageFrames) << "the question is shown on the message line";
     EXPECT_EQ(CurrentRoomX, 2) << "the current room stays, even when it no longer exists";
   }
 }
@@ -127,7 +127,7 @@ TEST_F(ClearPromptTest, NothingMadeDuringAQuestionReachesTheEditor) {
     EXPECT_EQ(NextTypedChar(), 0);
     EXPECT_EQ(ButtonPresses(MouseLeft), 0);
     EXPECT_EQ(ButtonHeld(MouseRight), 0);
-    EXPECT_EQ(ClickDelay, EditorClickDelayFrames);
+    EXPECT_EQ(ClickDelay, EditorClickDelay);
   }
 }
 
@@ -182,7 +182,7 @@ TEST_F(SaveAsTest, TheOverwriteQuestionAndItsAnswers) {
       EXPECT_EQ(CurrentLevelName, c.file);
     }
     EXPECT_EQ(EditorMessage, "") << "save as always ends with an empty message";
-    EXPECT_EQ(ClickDelay, EditorClickDelayFrames);
+    EXPECT_EQ(ClickDelay, EditorClickDelay);
     EXPECT_EQ(KeyHeld(VkF1 + 6), 0);
     EXPECT_EQ(KeyPresses(VkEnter), 0);
   }

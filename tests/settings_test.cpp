@@ -144,7 +144,7 @@ TEST_F(SettingsTest, LanguageFileLines) {
       {"CR inside a line", "ab\rcd\n", {{0, "abcd"}}},
       {"byte 0 ends a line", std::string("ab\0cd\nef", 8), {{0, "ab"}, {1, "cd"}, {2, "ef"}}},
       {"Latin-1 byte", "caf\xE9\n", {{0, "caf\xE9"}}},
-      {"200 lines", twoHundred, {{176, "L 176"}, {177, ""}, {185, ""}}},
+      {"200 lines", twoHundred, {{178, "L 178"}, {179, ""}, {185, ""}}},
       {"fewer lines", LangText("S", 3), {{2, "S 2"}, {3, ""}, {176, ""}}},
       {"no final line feed", "only", {{0, "only"}, {1, ""}}},
   };
@@ -190,7 +190,7 @@ TEST_F(SettingsTest, LanguageFileCanBeReadOnly) {
   ASSERT_EQ(chmod(folder.File("Langs/Lang.txt").c_str(), 0444), 0);
   CountryCode = LanguageRoot;
   ReadLanguageFile();
-  EXPECT_EQ(Lang[LangFileLines - 1], "ro 176");
+  EXPECT_EQ(Lang[LangFileLines - 1], "ro 178");
   CopyLessonTitles();
   CopyToolNames();
   EXPECT_EQ(LessonTitles[1], "ro 0");

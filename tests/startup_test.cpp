@@ -98,7 +98,7 @@ TEST_F(StartUpTest, ChosenLanguageSkipsTheScreen) {
   RunStartUp();
   EXPECT_EQ(borderFrames, 0);
   EXPECT_EQ(folder.Read("Country.ini"), Bytes{3});
-  EXPECT_EQ(Lang[LangFileLines - 1], "de 176");
+  EXPECT_EQ(Lang[LangFileLines - 1], "de 178");
   EXPECT_EQ(LangImageDir, "Images/gr/");
   EXPECT_EQ(Played[6], 6);
   EXPECT_EQ(Fullscreen, 0);

@@ -171,6 +171,7 @@ void Reset() {
   InputResetAll();
   CanvasReset();
   ResetChannels();
+  ResetFileRequester();
   FilesFailStore(0);
   FilesFailClose(false);
 }

@@ -20,6 +20,8 @@ work=$(mktemp -d)
 game_pid=""
 # shellcheck source=lib/xvfb.sh
 source "$here/lib/xvfb.sh"
+# shellcheck source=lib/game_window.sh
+source "$here/lib/game_window.sh"
 
 cleanup() {
   stop_watchdog
@@ -66,22 +68,10 @@ selection_shown() { shot && button_inside 70 1; }
 pointer_on_level_1() { shot && button_inside 1 0; }
 
 # The intro card once the last picture has slid away: black above the
-# caption, and the caption in the second fixed font at row 250, centred on
-# the room. Glyphs are 16 x 16 from code 32 on; magenta is see-through.
-make_caption() {
-  local text=$1 parts=() i code
-  for ((i = 0; i < ${#text}; i++)); do
-    printf -v code '%d' "'${text:i:1}"
-    parts+=("(" "$images/optAlpha2.png" -crop "16x16+$((16 * (code - 32)))+0" +repage ")")
-  done
-  timeout 10 convert "${parts[@]}" +append -fill black -opaque '#FF00FF' "png24:$work/caption.png" ||
-    fail "cannot make the caption picture"
-}
+# caption, and the caption at row 250, centred on the room.
 card_shown() {
-  local width
-  width=$(timeout 10 identify -format '%w' "$work/caption.png")
   shot && black_region "$work/shot.png" "800x240+0+0" &&
-    same_region "$work/shot.png" "${width}x16+$((view + 384 - width / 2))+250" "$work/caption.png" "0,0"
+    same_region "$work/shot.png" "${caption_width}x16+$((view + 384 - caption_width / 2))+250" "$work/caption.png" "0,0"
 }
 
 # The level: the score bar under the room, left of the score, and the black
@@ -103,11 +93,7 @@ key() {
 }
 
 # The program in a folder of its own with its data; English, in a window.
-mkdir -p "$work/game"
-cp "$build/quorvex" "$work/game/"
-cp -r "$build/Levels" "$build/Langs" "$build/Music" "$work/game/"
-printf '\001' >"$work/game/Country.ini"
-printf '\001' >"$work/game/Prefs.ini"
+copy_game
 level_word=$(sed -n 44p "$build/Langs/Lang.txt" | tr -d '\r' | tr '[:lower:]' '[:upper:]')
 make_caption "${level_word}1"
 

@@ -13,6 +13,22 @@ copy_game() {
   printf '\001' >"$work/game/Prefs.ini"
 }
 
+# The caption TEXT of an intro card as the picture "$work/caption.png" and
+# its width in `caption_width`: the second fixed font's 16 x 16 glyphs (from
+# code 32 on, magenta see-through) over black. The caller sets `images`, the
+# folder of the game's pictures.
+make_caption() {
+  local text=$1 parts=() i code
+  for ((i = 0; i < ${#text}; i++)); do
+    printf -v code '%d' "'${text:i:1}"
+    parts+=("(" "$images/optAlpha2.png" -crop "16x16+$((16 * (code - 32)))+0" +repage ")")
+  done
+  timeout 10 convert "${parts[@]}" +append -fill black -opaque '#FF00FF' "png24:$work/caption.png" ||
+    fail "cannot make the caption picture"
+  # shellcheck disable=SC2034  # the caller's
+  caption_width=$((16 * ${#text}))
+}
+
 # The program opens its window twice at start-up, and SDL may replace a
 # window while it sets up, so every use looks the window up again.
 current_window() { await_window '^Quorvex$'; }
