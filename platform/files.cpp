@@ -366,6 +366,14 @@ std::vector<std::uint8_t> FetchAllBytes(const Stream& stream) {
     return bytes;
   }
   SwitchDirection(*stream, false);
+  // Room for the rest of the file at once: a song of megabytes is not
+  // copied again each time the bytes outgrow their vector.
+  const long at = std::ftell(stream->file);
+  if (at >= 0 && std::fseek(stream->file, 0, SEEK_END) == 0) {
+    const long end = std::ftell(stream->file);
+    std::fseek(stream->file, at, SEEK_SET);
+    if (end > at) bytes.reserve(static_cast<std::size_t>(end - at));
+  }
   std::uint8_t buffer[65536];
   std::size_t got = 0;
   while ((got = std::fread(buffer, 1, sizeof buffer, stream->file)) > 0) {
