@@ -13,6 +13,7 @@
 namespace {
 
 const std::string ShippedLevels = std::string(QV_SOURCE_DIR) + "/assets/Levels/";
+constexpr int MaxSolutionFrames = 26000;   // 25000 of route and the exit sequence
 
 // The level a solution file belongs to: "TUT<n>.sol" to "Tut<n>",
 // "Level <n>.sol" to "Level <n>".
@@ -98,7 +99,7 @@ TEST_F(ShippedSolutions, PlayBackThroughTheExit) {
     EXPECT_EQ(SolutionName + ".sol", file) << "the name the game looks for";
     EXPECT_EQ(PlaybackMode, 1) << "the file was refused";
 
-    const solutions::Outcome outcome = solutions::PlayToEnd({}, 4000);
+    const solutions::Outcome outcome = solutions::PlayToEnd({}, MaxSolutionFrames);
     EXPECT_TRUE(outcome.playedBack);
     EXPECT_FALSE(outcome.died);
     EXPECT_TRUE(outcome.reachedExit) << "after " << outcome.frames << " frames at (" << Player->X << ", "
