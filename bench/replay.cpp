@@ -89,8 +89,8 @@ int main(int argc, char** argv) {
       if (drawn && !DrawnReplays.contains(replay.level)) continue;
       benchmark::RegisterBenchmark((std::string(drawn ? "ReplayDrawn/" : "Replay/") + replay.level).c_str(),
                                    [&replay, drawn](benchmark::State& state) { ReplayToTheExit(state, &replay, drawn); })
-          ->Iterations(drawn ? 1 : 4)
-          ->Repetitions(drawn ? 3 : 5)
+          ->Iterations(drawn ? 1 : 2)
+          ->Repetitions(3)
           ->ComputeStatistics("min", FastestRepetition)
           ->DisplayAggregatesOnly(true);
     }

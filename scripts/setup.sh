@@ -11,6 +11,9 @@ QV_PLAYER_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev 
 # frameworks, and what the picture generator draws text with.
 QV_BUILD_PACKAGES=("${QV_PLAYER_PACKAGES[@]}" libgtest-dev libgmock-dev googletest libbenchmark-dev
   libfreetype-dev fonts-dejavu-core fonts-dejavu-extra)
+# What the sanitizer build needs besides: clang, whose AddressSanitizer and
+# UndefinedBehaviorSanitizer build also holds the libFuzzer programs.
+QV_SANITIZER_PACKAGES=(clang libclang-rt-14-dev)
 # What the window tests need besides: a virtual X display, synthetic input,
 # window information and screenshots.
 QV_TEST_PACKAGES=(xvfb xdotool x11-apps x11-utils imagemagick)
@@ -48,4 +51,15 @@ qv_build() {
   shift 2
   cmake -S "$QV_ROOT" -B "$folder" "$@"
   cmake --build "$folder" --target "$target" -j "$(nproc)"
+}
+
+# qv_build_sanitized TARGET [configure options...]: builds TARGET in
+# build-test/ with clang, in Debug, with AddressSanitizer and
+# UndefinedBehaviorSanitizer and the fuzz programs; the tests, the soak and
+# CI's short fuzz runs share this one build.
+qv_build_sanitized() {
+  local target=$1
+  shift
+  qv_build build-test "$target" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=Debug -DQV_FUZZ=ON "$@"
 }

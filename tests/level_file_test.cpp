@@ -123,7 +123,9 @@ TEST_F(LevelFileTest, WhatALoadPutsInPlace) {
     // which copies into the new, larger buffer.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Warray-bounds"
+#ifndef __clang__   // a check of g++ alone
 #pragma GCC diagnostic ignored "-Wstringop-overread"
+#endif
     b.insert(b.end(), RoomCells, 7);
 #pragma GCC diagnostic pop
     b.insert(b.end(), RoomCells, 9);

@@ -118,7 +118,7 @@ TEST_F(PlayLoopTest, EscapeAsksBeforeLeaving) {
     headless::Press(VkEscape);
     headless::PumpNow();
     int lastPresent = 0;
-    headless::At(headless::PresentCount() + 2, [answer] { headless::Press(answer); });
+    headless::At(headless::PresentCount() + 2, [key = answer] { headless::Press(key); });
     headless::SetPresentHook([&lastPresent](int present) {
       lastPresent = present;
       if (present > 100) throw headless::StopRun{};

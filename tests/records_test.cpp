@@ -173,7 +173,9 @@ TEST_F(CountedStringTest, LengthIsCheckedBeforeReading) {
     // which copies into the new, larger buffer.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Warray-bounds"
+#ifndef __clang__   // a check of g++ alone
 #pragma GCC diagnostic ignored "-Wstringop-overread"
+#endif
     bytes.insert(bytes.end(), rest.begin(), rest.end());
 #pragma GCC diagnostic pop
     return bytes;
