@@ -67,7 +67,9 @@ await() {
 # it accepts clients, so tests that run side by side never share a display.
 start_xvfb() {
   : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  # -noreset: by default the server resets when its last client leaves, and
+  # a game started again at that moment finds no display to open.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   await "the virtual display to start" 15 xvfb_ready
   DISPLAY=":$(head -n 1 "$work/display")"
