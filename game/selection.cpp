@@ -18,9 +18,9 @@
 
 namespace {
 
-constexpr int ButtonSize = 75;
-constexpr int GridLeft = 10;
-constexpr int GridTop = 40;
+constexpr int ButtonSize = SelectionButtonSize;
+constexpr int GridLeft = SelectionGridLeft;
+constexpr int GridTop = SelectionGridTop;
 constexpr int FrameHighlight = 0, FrameButton = 1, FrameCompleted = 2;
 
 int WindowX(int x) { return std::clamp(x, 0, CanvasWidth - 1); }
@@ -66,7 +66,9 @@ void DrawGridBackground() {
 
 }  // namespace
 
-int ButtonIndexAt(int px, int py) { return (px - GridLeft) / ButtonSize + ((py - GridTop) / ButtonSize) * 10; }
+int ButtonIndexAt(int px, int py) {
+  return (px - GridLeft) / ButtonSize + ((py - GridTop) / ButtonSize) * SelectionColumns;
+}
 
 void LevelSelectScreen() {
   while (DialogAnswer == AnswerNone) {

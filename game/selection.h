@@ -10,7 +10,13 @@ void LevelSelectScreen();
 // TutorialLesson to the chosen lesson, or SelectCancelled on Esc.
 void TutorialSelectScreen();
 
-// The button under a pointer at (px, py) of the grid: 10 a row from
-// (10, 40), 75 pixels apart. A pointer left of or above the grid counts as
-// the first column or row.
+// The grid of both screens: SelectionColumns buttons a row from
+// (SelectionGridLeft, SelectionGridTop), SelectionButtonSize pixels apart.
+constexpr int SelectionButtonSize = 75;
+constexpr int SelectionGridLeft = 10;
+constexpr int SelectionGridTop = 40;
+constexpr int SelectionColumns = 10;
+
+// The button under a pointer at (px, py) of the grid. A pointer left of or
+// above the grid counts as the first column or row.
 int ButtonIndexAt(int px, int py);

@@ -11,6 +11,8 @@
 #include "game/game_reset.h"
 #include "game/level_flow.h"
 #include "game/records.h"
+#include "game/selection.h"
+#include "game/settings.h"
 #include "game/states.h"
 #include "game/title.h"
 #include "platform/headless/headless.h"
@@ -31,7 +33,6 @@
 namespace {
 
 constexpr double MinuteMs = 60000;
-constexpr int ShippedStandardLevels = 3;
 
 double ResidentMb() {
   std::ifstream statm("/proc/self/statm");
@@ -77,12 +78,15 @@ class RandomPlayer {
     if (Chance(1, 400)) headless::Press(VkEscape);
   }
 
-  // A selection screen, a card or the game-over screen: the pointer over a
-  // shipped level or lesson, and a choice now and then.
+  // A selection screen, a card or the game-over screen: the pointer over
+  // the middle of any level's button (on the lessons' screen, a lesson's or
+  // none), and a choice now and then.
   void Elsewhere() {
     if (Chance(1, 30)) {
-      const int button = int(random_() % (ShippedStandardLevels + 1));
-      headless::MovePointer(40 + 75 * button, 60);
+      const int button = int(random_() % StandardLevels);
+      const int half = SelectionButtonSize / 2;
+      headless::MovePointer(SelectionGridLeft + half + SelectionButtonSize * (button % SelectionColumns),
+                            SelectionGridTop + half + SelectionButtonSize * (button / SelectionColumns));
     }
     if (Chance(1, 25)) headless::Press(Pick({VkEnter, VkSpace, VkSpace}));
     if (Chance(1, 40)) headless::Click(MouseLeft);
