@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr int ButtonSize = SelectionButtonSize;
-constexpr int GridLeft = SelectionGridLeft;
-constexpr int GridTop = SelectionGridTop;
 constexpr int FrameHighlight = 0, FrameButton = 1, FrameCompleted = 2;
 
 int WindowX(int x) { return std::clamp(x, 0, CanvasWidth - 1); }
@@ -30,17 +27,17 @@ int PointerInWindowX() { return WindowX(PointerX()); }
 // Arrow keys move the pointer by one button, from where it was at the
 // start of the frame vertically.
 void MovePointerByArrows(int py) {
-  if (KeyPresses(VkLeft) > 0) PlacePointer(WindowX(PointerX() - ButtonSize), WindowY(py));
-  if (KeyPresses(VkRight) > 0) PlacePointer(WindowX(PointerX() + ButtonSize), WindowY(py));
-  if (KeyPresses(VkUp) > 0) PlacePointer(WindowX(PointerX()), WindowY(py - ButtonSize));
-  if (KeyPresses(VkDown) > 0) PlacePointer(WindowX(PointerX()), WindowY(py + ButtonSize));
+  if (KeyPresses(VkLeft) > 0) PlacePointer(WindowX(PointerX() - SelectionButtonSize), WindowY(py));
+  if (KeyPresses(VkRight) > 0) PlacePointer(WindowX(PointerX() + SelectionButtonSize), WindowY(py));
+  if (KeyPresses(VkUp) > 0) PlacePointer(WindowX(PointerX()), WindowY(py - SelectionButtonSize));
+  if (KeyPresses(VkDown) > 0) PlacePointer(WindowX(PointerX()), WindowY(py + SelectionButtonSize));
 }
 
 // The highlighted button follows the pointer's cell of 75 pixels; its
 // number is drawn again in the second font, two digits `twoDigitShift` in.
 void DrawHover(int i, int px, int py, bool completed, int twoDigitShift) {
-  const int bx = ((px - GridLeft) / ButtonSize) * ButtonSize + GridLeft;
-  const int by = ((py + 35) / ButtonSize) * ButtonSize - 35;
+  const int bx = ((px - SelectionGridLeft) / SelectionButtonSize) * SelectionButtonSize + SelectionGridLeft;
+  const int by = ((py + 35) / SelectionButtonSize) * SelectionButtonSize - 35;
   if (!completed) DrawInWhite(ButtonsImage, bx, by, FrameHighlight);
   DrawFixedText(std::to_string(i + 1), i <= 8 ? bx + 15 : bx + twoDigitShift, by + 51, 1);
 }
@@ -67,7 +64,7 @@ void DrawGridBackground() {
 }  // namespace
 
 int ButtonIndexAt(int px, int py) {
-  return (px - GridLeft) / ButtonSize + ((py - GridTop) / ButtonSize) * SelectionColumns;
+  return (px - SelectionGridLeft) / SelectionButtonSize + ((py - SelectionGridTop) / SelectionButtonSize) * SelectionColumns;
 }
 
 void LevelSelectScreen() {
@@ -75,7 +72,8 @@ void LevelSelectScreen() {
     const int py = WindowY(PointerY());
     DrawGridBackground();
     for (int n = 1; n <= StandardLevels; ++n) {
-      const int x = GridLeft + ButtonSize * ((n - 1) % 10), y = GridTop + ButtonSize * ((n - 1) / 10);
+      const int x = SelectionGridLeft + SelectionButtonSize * ((n - 1) % SelectionColumns);
+      const int y = SelectionGridTop + SelectionButtonSize * ((n - 1) / SelectionColumns);
       DrawInWhite(ButtonsImage, x, y, FrameButton);
       if (Played[n] != 0) DrawInWhite(ButtonsImage, x, y, FrameCompleted);
       DrawFixedText(std::to_string(n), n <= 9 ? x + 15 : x + 7, y + 51, 0);
@@ -109,10 +107,12 @@ void TutorialSelectScreen() {
     const int py = WindowY(PointerY());
     DrawGridBackground();
     for (int n = 1; n <= LastLesson; ++n) {
-      const int x = n <= 10 ? GridLeft + ButtonSize * (n - 1) : GridLeft, y = n <= 10 ? GridTop : GridTop + ButtonSize;
+      const bool firstRow = n <= SelectionColumns;
+      const int x = firstRow ? SelectionGridLeft + SelectionButtonSize * (n - 1) : SelectionGridLeft;
+      const int y = firstRow ? SelectionGridTop : SelectionGridTop + SelectionButtonSize;
       DrawInWhite(ButtonsImage, x, y, FrameButton);
     }
-    for (int n = 1; n <= 9; ++n) DrawFixedText(std::to_string(n), GridLeft + ButtonSize * (n - 1) + 15, 91, 0);
+    for (int n = 1; n <= 9; ++n) DrawFixedText(std::to_string(n), SelectionGridLeft + SelectionButtonSize * (n - 1) + 15, 91, 0);
     DrawFixedText("10", 690, 91, 0);
     DrawFixedText("11", 15, 166, 0);
     MovePointerByArrows(py);
