@@ -165,13 +165,18 @@ const EffectCase Effects[] = {
 
 const char* const SongFiles[] = {"Title.ogg", "Song1.ogg", "Song2.ogg", "Song3.ogg"};
 
-constexpr double FullScale = 0.98;          // decoded peaks stay clear of clipping
-constexpr double EffectsLevel = 0.3;        // the effects' level at start, against music at 1.0
+constexpr double FullScale = 0.98;   // decoded peaks stay clear of clipping
 
-Pcm DecodeSong(const char* file) {
-  Pcm pcm;
-  EXPECT_TRUE(Decode(ReadBytes(std::string(QV_SOURCE_DIR "/assets/Music/") + file), pcm)) << file;
-  return pcm;
+// The songs decoded once for the whole program, as two tests measure them; a
+// song that does not decode whole is left empty.
+const Pcm& DecodedSong(size_t index) {
+  static const std::vector<Pcm> songs = [] {
+    std::vector<Pcm> decoded(std::size(SongFiles));
+    for (size_t i = 0; i < decoded.size(); ++i)
+      if (!Decode(ReadBytes(std::string(QV_SOURCE_DIR "/assets/Music/") + SongFiles[i]), decoded[i])) decoded[i] = {};
+    return decoded;
+  }();
+  return songs[index];
 }
 
 class SoundAssetsTest : public PlatformTest {
@@ -185,8 +190,11 @@ class SoundAssetsTest : public PlatformTest {
 }  // namespace
 
 TEST_F(SoundAssetsTest, EffectsFitTheirMomentAndCarryOverTheMusic) {
+  // The music's loud passages as heard at the music's level at start.
   double loudPassages = 0;
-  for (const char* file : SongFiles) loudPassages = std::max(loudPassages, LoudPassagesRms(DecodeSong(file)));
+  for (size_t i = 0; i < std::size(SongFiles); ++i)
+    loudPassages = std::max(loudPassages, LoudPassagesRms(DecodedSong(i)));
+  loudPassages *= MusicVolume;
   ASSERT_GT(loudPassages, 0.0);
 
   for (const auto& effect : Effects) {
@@ -208,8 +216,8 @@ TEST_F(SoundAssetsTest, EffectsFitTheirMomentAndCarryOverTheMusic) {
       EXPECT_LT(std::fabs(channel->front()), 0.02);
       EXPECT_LT(std::fabs(channel->back()), 0.02);
     }
-    // Heard at the effects' level over the music's loud passages: at least 3 dB above them.
-    EXPECT_GE(20 * std::log10(LoudestRms(pcm) * EffectsLevel / loudPassages), 3.0);
+    // Heard at the effects' level at start over the music's loud passages: at least 3 dB above them.
+    EXPECT_GE(20 * std::log10(LoudestRms(pcm) * SoundVolume / loudPassages), 3.0);
     // No offset, which would thump on a speaker as the sound starts and stops.
     EXPECT_LT(std::fabs(Offset(pcm)), 0.005);
     // Heard on small speakers too: a quarter of the energy or more above 200 Hz.
@@ -230,10 +238,10 @@ TEST_F(SoundAssetsTest, EffectsFitTheirMomentAndCarryOverTheMusic) {
 
 TEST_F(SoundAssetsTest, SongsLoopWithoutASeamAndPlayEquallyLoud) {
   std::vector<double> levels;
-  for (const char* file : SongFiles) {
-    SCOPED_TRACE(file);
-    const Pcm pcm = DecodeSong(file);
-    ASSERT_FALSE(pcm.left.empty());
+  for (size_t i = 0; i < std::size(SongFiles); ++i) {
+    SCOPED_TRACE(SongFiles[i]);
+    const Pcm& pcm = DecodedSong(i);
+    ASSERT_FALSE(pcm.left.empty()) << "decodes whole";
     EXPECT_EQ(pcm.rate, MixRate);
     EXPECT_EQ(pcm.channels, 2);
     EXPECT_GE(pcm.Seconds(), 60.0);
