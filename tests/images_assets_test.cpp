@@ -363,12 +363,15 @@ TEST_F(ImageAssets, PlayerShowsHisFaceHisToolAndWhereHeFaces) {
       int faceX = step < 4 ? 15 : 22;   // the frames facing left are mirrored
       EXPECT_EQ(Luma(player, tool * 12 + step, faceX, 23, 11, 10), Luma(player, step, faceX, 23, 11, 10));
     }
-  // On a ladder each tool shows on his back.
-  for (int a = 0; a <= 6; ++a)
-    for (int b = a + 1; b <= 6; ++b) {
-      SCOPED_TRACE("climbing with tools " + std::to_string(a) + " and " + std::to_string(b));
-      EXPECT_GT(ShareDiffering(Luma(player, a * 12 + 8, 0, 0, 48, 72), Luma(player, b * 12 + 8, 0, 0, 48, 72)), 0.01);
-    }
+  // On a ladder each tool shows on his back, at every step of the climb.
+  for (int step = 0; step < 4; ++step)
+    for (int a = 0; a <= 6; ++a)
+      for (int b = a + 1; b <= 6; ++b) {
+        SCOPED_TRACE("climbing step " + std::to_string(step) + " with tools " + std::to_string(a) + " and " +
+                     std::to_string(b));
+        EXPECT_GT(ShareDiffering(Luma(player, a * 12 + 8 + step, 0, 0, 48, 72), Luma(player, b * 12 + 8 + step, 0, 0, 48, 72)),
+                  0.01);
+      }
   // The jump is seen from the side, reaching the way he goes.
   for (int frame : {124, 125}) EXPECT_GT(Asymmetry(player, frame, 48, 72), 0.4) << "jump frame " << frame;
   // So is the hopper on the ground and in the air.
