@@ -320,17 +320,50 @@ TEST_F(ImageAssets, FixedFontGlyphsKeepADarkRimAndShadow) {
   }
 }
 
+// The most pixels of one opening: transparent pixels joined side by side or
+// corner to corner.
+int LargestOpening(const std::vector<int>& luma, int w, int h) {
+  std::vector<bool> seen(luma.size());
+  int largest = 0;
+  for (std::size_t start = 0; start < luma.size(); ++start) {
+    if (luma[start] >= 0 || seen[start]) continue;
+    std::vector<std::size_t> todo{start};
+    seen[start] = true;
+    int size = 0;
+    while (!todo.empty()) {
+      const int at = int(todo.back());
+      todo.pop_back();
+      ++size;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int x = at % w + dx, y = at / w + dy;
+          const std::size_t next = std::size_t(y * w + x);
+          if (x < 0 || y < 0 || x >= w || y >= h || luma[next] >= 0 || seen[next]) continue;
+          seen[next] = true;
+          todo.push_back(next);
+        }
+    }
+    largest = std::max(largest, size);
+  }
+  return largest;
+}
+
 // Twelve backgrounds, each its own motif rather than another's recoloured,
-// and each with a few open pixels through which the colour behind glows.
-TEST_F(ImageAssets, BackgroundsHaveTheirOwnMotifsAndAFewOpenings) {
-  Image back = Strip("Back.png", 192, 96, 12);
+// and each with a scattering of small openings through which the colour
+// behind glows: some in every frame, yet few and none bigger than a lamp's
+// flame, so the wall stays a wall.
+TEST_F(ImageAssets, BackgroundsHaveTheirOwnMotifsAndAScatteringOfOpenings) {
+  constexpr int Width = 192, Height = 96;
+  Image back = Strip("Back.png", Width, Height, 12);
   std::vector<std::vector<int>> reliefs;
   for (int frame = 0; frame < 12; ++frame) {
     SCOPED_TRACE("background " + std::to_string(frame));
-    int open = 192 * 96 - OpaqueIn(back, frame, 0, 0, 192, 96);
-    EXPECT_GE(open, 4);
-    EXPECT_LE(open, 100) << "a few openings, not holes in the wall";
-    reliefs.push_back(Relief(Luma(back, frame, 0, 0, 192, 96), 6, 6));
+    const std::vector<int> luma = Luma(back, frame, 0, 0, Width, Height);
+    const int open = int(std::count(luma.begin(), luma.end(), -1));
+    EXPECT_GE(open, Width * Height / 200) << "glints enough for the fill to show";
+    EXPECT_LE(open, Width * Height * 3 / 100) << "a few openings, not holes in the wall";
+    EXPECT_LE(LargestOpening(luma, Width, Height), 12) << "small openings";
+    reliefs.push_back(Relief(luma, 6, 6));
   }
   for (int a = 0; a < 12; ++a)
     for (int b = a + 1; b < 12; ++b) EXPECT_GT(ShareDiffering(reliefs[a], reliefs[b]), 0.12) << a << " and " << b;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -105,9 +106,19 @@ void SquaredBlocks(const View& c, const Theme& t, int seed, const std::vector<st
   }
 }
 
-// Split granite blocks, dressed with diagonal chisel strokes.
+// Split granite blocks, dressed with diagonal chisel strokes and speckled
+// with the grain of the granite: black mica and white quartz.
 void AshlarStone(const View& c, const Theme& t, int seed) {
-  SquaredBlocks(c, t, seed, {{0, 0, 15, 11}, {16, 0, 8, 11}, {0, 12, 24, 12}}, true);
+  const std::vector<std::array<int, 4>> blocks = {{0, 0, 15, 11}, {16, 0, 8, 11}, {0, 12, 24, 12}};
+  SquaredBlocks(c, t, seed, blocks, true);
+  const Colour mica = Mix(t.stone, Rgb(50, 46, 50), 0.55), quartz = Mix(t.stone, Rgb(240, 236, 228), 0.6);
+  for (const auto& b : blocks)
+    for (int py = b[1] + 1; py < b[1] + b[3] - 1; ++py)
+      for (int px = b[0] + 1; px < b[0] + b[2] - 1; ++px) {
+        double grain = Hash01(px, py, seed + 3);
+        if (grain < 0.06) c.Put(px, py, mica);
+        else if (grain > 0.96) c.Put(px, py, quartz);
+      }
 }
 
 // Rammed clay full of pebbles.
@@ -420,10 +431,10 @@ void Niches(const View& f, Colour base, int seed) {
       FillCircle(f, cx, top, 8, Shade(base, -30));
       FillRect(f, cx - 8, top, 17, 26, Shade(base, -30));
       FillRect(f, cx - 8, top + 24, 17, 2, Shade(base, -12));
-      // a lamp: a clay dish, and its flame left open
+      // a lamp: a clay dish, and its flame left open, a tongue over a bulb
       FillRect(f, cx - 3, top + 21, 7, 3, Shade(base, 30));
-      f.Put(cx, top + 19, f.Background());
-      f.Put(cx, top + 20, f.Background());
+      FillRect(f, cx, top + 16, 1, 5, f.Background());
+      FillRect(f, cx - 1, top + 18, 3, 2, f.Background());
     }
   }
 }
@@ -528,7 +539,8 @@ void Flutes(const View& f, Colour base, int seed) {
     }
 }
 
-// A painted tomb ceiling: gold stars on the night, their hearts open.
+// A painted tomb ceiling: gold stars on the night, their hearts open, and
+// small stars between them pricked right through.
 void StarCeiling(const View& f, Colour base, int seed) {
   for (int y = 0; y < 96; ++y)
     for (int x = 0; x < 192; ++x) f.Put(x, y, Textured(base, x, y, seed, 6));
@@ -540,12 +552,19 @@ void StarCeiling(const View& f, Colour base, int seed) {
     for (int gx = 0; gx < 6; ++gx) {
       int cx = gx * 32 + 8 + r.Below(16) + (gy % 2) * 8, cy = gy * 32 + 12 + r.Below(12);
       cx %= 192;
-      for (int arm = 0; arm < 5; ++arm) {
-        double a = arm * 2 * 3.14159265 / 5 - 3.14159265 / 2;
-        Line(f, cx, cy, cx + int(std::lround(std::cos(a) * 4)), cy + int(std::lround(std::sin(a) * 4)), gold);
+      for (int x : {cx - 192, cx, cx + 192}) {   // a star on one edge goes on at the other
+        for (int arm = 0; arm < 5; ++arm) {
+          double a = arm * 2 * 3.14159265 / 5 - 3.14159265 / 2;
+          Line(f, x, cy, x + int(std::lround(std::cos(a) * 4)), cy + int(std::lround(std::sin(a) * 4)), gold);
+        }
+        FillRect(f, x - 1, cy, 3, 1, f.Background());
+        FillRect(f, x, cy - 1, 1, 3, f.Background());
       }
-      f.Put(cx, cy, f.Background());
     }
+  for (int k = 0; k < 100; ++k) {   // below the border
+    int x = r.Below(192), y = 5 + r.Below(91);
+    if (f.Get(x, y) != gold) f.Put(x, y, f.Background());
+  }
 }
 
 // Great square slabs, each carved with a lozenge.
@@ -592,19 +611,59 @@ void KeyBand(const View& f, Colour base, int seed) {
   }
 }
 
-// Opens `count` pixels of the wall in its joints, where a crack could run.
-void Openings(const View& f, Colour base, int count, int seed) {
+// The pixels of each background left open, where the colour that glows
+// behind the walls shows through: one in a hundred, a scattering of glints
+// that leaves the wall a wall.
+constexpr int BackWidth = 192, BackHeight = 96;
+constexpr int BackOpenPixels = BackWidth * BackHeight / 100;
+
+// Opens short cracks of two to five pixels in the wall's joints (pixels of
+// one of the `joints` colours), each a few pixels clear of the others, until
+// `target` pixels of the frame are open. Cracks run on across the edges as
+// the wall repeats.
+void Cracks(const View& f, const std::vector<Colour>& joints, int target, int seed) {
+  auto at = [](int x, int y) {
+    return std::pair{(x % BackWidth + BackWidth) % BackWidth, (y % BackHeight + BackHeight) % BackHeight};
+  };
+  auto open = [&](int x, int y) {
+    auto [wx, wy] = at(x, y);
+    return f.Empty(wx, wy);
+  };
+  auto inJoint = [&](int x, int y) {
+    auto [wx, wy] = at(x, y);
+    return std::find(joints.begin(), joints.end(), f.Get(wx, wy)) != joints.end();
+  };
+  // No open pixel within `reach`, leaving out the one at (skipX, skipY).
+  auto clear = [&](int x, int y, int reach, int skipX, int skipY) {
+    for (int dy = -reach; dy <= reach; ++dy)
+      for (int dx = -reach; dx <= reach; ++dx)
+        if ((x + dx != skipX || y + dy != skipY) && open(x + dx, y + dy)) return false;
+    return true;
+  };
+  int opened = 0;
+  for (int y = 0; y < BackHeight; ++y)
+    for (int x = 0; x < BackWidth; ++x) opened += f.Empty(x, y);
   Random r(std::uint64_t(seed) * 977 + 1);
-  const int joint = RedOf(base) + GreenOf(base) + BlueOf(base) - 30;
-  for (int k = 0; k < count; ++k) {
-    int start = r.Below(192 * 96);
-    for (int step = 0; step < 192 * 96; ++step) {
-      int x = (start + step) % 192, y = (start + step) / 192 % 96;
-      Colour c = f.Get(x, y);
-      if (c == f.Background() || RedOf(c) + GreenOf(c) + BlueOf(c) > joint) continue;
-      f.Put(x, y, f.Background());
-      if (k % 2 == 0) f.Put((x + 1) % 192, y, f.Background());
-      break;
+  // A wall with too few joints for the target stops after enough misses.
+  for (int tries = 0; opened < target && tries < 50000; ++tries) {
+    int x = r.Below(BackWidth), y = r.Below(BackHeight);
+    if (!inJoint(x, y) || !clear(x, y, 4, x, y)) continue;
+    int length = 2 + r.Below(4), dx = 0, dy = 0;
+    for (int i = 0; i < length && opened < target; ++i) {
+      auto [wx, wy] = at(x, y);
+      f.Put(wx, wy, f.Background());
+      ++opened;
+      // On along the joint, the way the crack has been running when it can.
+      std::vector<std::pair<int, int>> ways;
+      for (int ny = -1; ny <= 1; ++ny)
+        for (int nx = -1; nx <= 1; ++nx)
+          if ((nx || ny) && inJoint(x + nx, y + ny) && clear(x + nx, y + ny, 1, x, y)) ways.push_back({nx, ny});
+      if (ways.empty()) break;
+      std::pair<int, int> way = ways[std::size_t(r.Below(int(ways.size())))];
+      if (std::find(ways.begin(), ways.end(), std::pair{dx, dy}) != ways.end() && r.Below(4) != 0) way = {dx, dy};
+      std::tie(dx, dy) = way;
+      x += dx;
+      y += dy;
     }
   }
 }
@@ -613,16 +672,23 @@ void Openings(const View& f, Colour base, int count, int seed) {
 
 void DrawBack(Picture& p, int) {
   using Motif = void (*)(const View&, Colour, int);
+  struct Background {
+    Motif motif;
+    std::vector<int> joints;   // how much darker than the base its joints are: cracks run there
+  };
   // Per brick style, its A background (dark) and its B background.
-  const Motif motifs[12] = {DrawBackA, DrawBackB, Herringbone, Niches,   Rubble, PaintedBands,
-                            Scales,    Matting,   Flutes,      StarCeiling, Slabs, KeyBand};
-  const int openings[12] = {6, 6, 6, 0, 8, 6, 6, 6, 6, 0, 6, 6};
+  const Background backgrounds[12] = {
+      {DrawBackA, {-22}},   {DrawBackB, {-14, -20}}, {Herringbone, {-24}}, {Niches, {-26}},
+      {Rubble, {-30}},      {PaintedBands, {-20}},   {Scales, {-20, -26}}, {Matting, {-24}},
+      {Flutes, {-22, -28}}, {StarCeiling, {-16}},    {Slabs, {-28}},       {KeyBand, {-20, -22}}};
   for (int b = 0; b < 12; ++b) {
-    View f = FrameView(p, 192, 96, b);
+    View f = FrameView(p, BackWidth, BackHeight, b);
     const Theme& t = ThemeOf(b / 2);
     Colour base = b % 2 == 0 ? t.backA : t.backB;
-    motifs[b](f, base, 100 + b);
-    Openings(f, base, openings[b], 100 + b);
+    backgrounds[b].motif(f, base, 100 + b);
+    std::vector<Colour> joints;
+    for (int dark : backgrounds[b].joints) joints.push_back(Shade(base, dark));
+    Cracks(f, joints, BackOpenPixels, 100 + b);
   }
 }
 
