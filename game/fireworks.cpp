@@ -16,6 +16,9 @@ constexpr int FragmentSize = 2;
 constexpr int AreaRight = 800;    // a fragment at x 800 or beyond is gone, as below x 0
 constexpr int AreaBottom = 600;   // and at y 600 or beyond; above the top it may fall back
 constexpr double DegreesToRadians = 3.14159265358979323846 / 180.0;
+constexpr int BurstChance = 850;    // a draw below 1000 above this starts a burst: about 15 frames in 100
+constexpr int BurstSpeed = 50;      // plus 0 or 1
+constexpr int BurstFragments = 80;  // plus 0 to 499
 
 // One fade step: blue first, then green, then red; false once it is black.
 bool Fade(bbFrag& fragment) {
@@ -57,4 +60,18 @@ int UpdateFragments() {
     if (outside || !Fade(*fragment)) fragment->Remove();
   }
   return 0;
+}
+
+// The draws come in a fixed order, the burst's size first and its place
+// last, so that a seeded run gives the same fireworks.
+void FireworksStep() {
+  if (RandomBetween(1000, 0) > BurstChance) {
+    const int count = int(RandomBetween(500, 0));
+    const int speed = int(RandomBetween(2, 0));
+    const int y = int(RandomBetween(AreaBottom, 0));
+    const int x = int(RandomBetween(AreaRight, 0));
+    SpawnFragments(x, y, speed + BurstSpeed, count + BurstFragments);
+  }
+  UpdateFragments();
+  UpdateFragments();
 }

@@ -95,18 +95,6 @@ void ShowIntroCard(const Image& snapshot, const std::string& caption) {
   }
 }
 
-void FireworksStep() {
-  if (RandomBetween(1000, 0) > 850) {
-    const int c = int(RandomBetween(500, 0));
-    const int s = int(RandomBetween(2, 0));
-    const int y = int(RandomBetween(ScreenPixelHeight, 0));
-    const int x = int(RandomBetween(ScreenPixelWidth, 0));
-    SpawnFragments(x, y, s + 50, c + 80);
-  }
-  UpdateFragments();
-  UpdateFragments();
-}
-
 // After level 70: the closing lines over a drifting background, with
 // fireworks, until Space or Esc.
 void RunEnding() {

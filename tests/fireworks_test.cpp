@@ -1,5 +1,6 @@
 // The fireworks' fragments: how a burst is made, how a fragment moves, fades
-// and leaves, and what each update draws.
+// and leaves, and what each update draws; and the ending's step that starts
+// the bursts.
 #include "game/fireworks.h"
 #include "image_fixtures.h"
 #include "screen_fixture.h"
@@ -107,6 +108,41 @@ TEST_F(FireworksTest, LeavingTheAreaIsDrawnOnceMoreThenRemoved) {
       EXPECT_EQ(headless::PixelOf(px, py), Rgb(255, 255, 255)) << "drawn at its new place";
     }
   }
+}
+
+// A frame of the ending: a draw above 850 of 1000 starts a burst whose size,
+// speed, row and column are drawn in that order; every frame then updates
+// the fragments twice (each has faded two steps of blue).
+TEST_F(FireworksTest, TheEndingStepBurstsNowAndThenAndUpdatesTwice) {
+  int bursts = 0, quiet = 0;
+  for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+    SCOPED_TRACE(seed);
+    headless::SetRandomSeed(seed);
+    const bool burst = RandomBetween(1000, 0) > 850;
+    const int count = int(RandomBetween(500, 0)) + 80;
+    RandomBetween(2, 0);
+    const int y = int(RandomBetween(600, 0));
+    const int x = int(RandomBetween(800, 0));
+    FragList->Clear();
+    headless::SetRandomSeed(seed);
+    FireworksStep();
+    if (!burst) {
+      ++quiet;
+      EXPECT_EQ(FragList->Count(), 0);
+      continue;
+    }
+    // Two updates move a fragment by at most about 10 pixels: well inside
+    // the area, none is lost.
+    if (x < 20 || x >= 780 || y >= 580) continue;
+    ++bursts;
+    EXPECT_EQ(FragList->Count(), count);
+    for (const auto& fragment : *FragList) {
+      ASSERT_LT(std::hypot(fragment->x - x, fragment->y - y), 11.0f);
+      ASSERT_EQ(fragment->b, 255 - 2 * 7);
+    }
+  }
+  EXPECT_GT(bursts, 0);
+  EXPECT_GT(quiet, 0);
 }
 
 }  // namespace

@@ -39,6 +39,13 @@ TEST_F(KeyRedefinitionTest, FiveDifferentKeysAreStored) {
       << "a code with no line is taken with an empty name";
 }
 
+TEST_F(KeyRedefinitionTest, AFailedSaveLeavesTheOldKeys) {
+  folder.Write("dKeys.cfg", Bytes({37, 38, 39, 40, 32}));
+  headless::FailNthStore(3);
+  RunScreen({VkA, VkA + 1, VkA + 2, VkA + 3, VkA + 4});
+  EXPECT_EQ(folder.Read("dKeys.cfg"), Bytes({37, 38, 39, 40, 32}));
+}
+
 TEST_F(KeyRedefinitionTest, EscAtAnyTimeCancelsTheSaving) {
   RunScreen({VkA, VkEscape, VkA + 1, VkA + 2, VkA + 3, VkA + 4});
   EXPECT_TRUE(folder.Read("dKeys.cfg").empty());

@@ -170,6 +170,10 @@ TEST_F(OptionsTest, TheDisplayRowWritesThePrefsFileEachTime) {
   }
   EXPECT_EQ(written, std::vector<int>({2, 0, 1}));
   EXPECT_EQ(headless::OpenCount(), opened) << "the display changes at the next start";
+  headless::FailNextClose();
+  FrameWithKey(VkSpace);
+  EXPECT_EQ(DisplayMode, DisplayWindowAlt);
+  EXPECT_EQ(folder.Read("Prefs.ini"), Bytes({1})) << "a save that fails leaves the file whole";
   EXPECT_EQ(DisplayModeText(7), Lang[12]) << "any value above 2 is a window";
   DisplayMode = 7;
   EnterOptions();

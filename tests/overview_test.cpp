@@ -1,5 +1,5 @@
 // The level overview: clicks on the room grid, and the small map of the
-// room shown with its tiles, traps, enemies and start, drawn with stand-in
+// room shown with its tiles, traps, enemies and start, drawn with fixture
 // pictures whose colour names their frame.
 #include "game/function_keys.h"
 #include "game/game_reset.h"
