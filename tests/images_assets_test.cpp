@@ -10,9 +10,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -296,27 +298,92 @@ double Asymmetry(const Image& image, int frame, int w, int h) {
   return opaque ? double(unmatched) / opaque : 0.0;
 }
 
+// The luminance of a 16x16 glyph cell, -1 where it is transparent or outside.
+struct GlyphCell {
+  std::vector<int> luma;
+  int At(int x, int y) const { return x < 0 || y < 0 || x > 15 || y > 15 ? -1 : luma[std::size_t(y * 16 + x)]; }
+};
+
+// Every glyph of the two fixed fonts, named by font and code.
+std::vector<std::pair<std::string, GlyphCell>> FixedGlyphs() {
+  std::vector<std::pair<std::string, GlyphCell>> glyphs;
+  for (const char* name : {"optAlpha.png", "optAlpha2.png"}) {
+    Image fixed = Strip(name, 16, 16, 59);
+    for (int code = 33; code <= 90; ++code)
+      glyphs.push_back({std::string(name) + " code " + std::to_string(code), {Luma(fixed, code - 32, 0, 0, 16, 16)}});
+  }
+  return glyphs;
+}
+
 // The fixed fonts' glyphs keep a dark rim wherever they meet the room
 // behind, thickened by a shadow to the lower right, so a caption reads over
 // walls of its own colour.
 TEST_F(ImageAssets, FixedFontGlyphsKeepADarkRimAndShadow) {
-  for (const char* name : {"optAlpha.png", "optAlpha2.png"}) {
-    Image fixed = Strip(name, 16, 16, 59);
-    for (int code = 33; code <= 90; ++code) {
-      SCOPED_TRACE(std::string(name) + " code " + std::to_string(code));
-      std::vector<int> l = Luma(fixed, code - 32, 0, 0, 16, 16);
-      auto at = [&l](int x, int y) { return x < 0 || y < 0 || x > 15 || y > 15 ? -1 : l[std::size_t(y * 16 + x)]; };
-      int lightOnTheEdge = 0, unshadowed = 0;
-      for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) {
-          int v = at(x, y);
-          bool edge = v >= 0 && (at(x - 1, y) < 0 || at(x + 1, y) < 0 || at(x, y - 1) < 0 || at(x, y + 1) < 0);
-          lightOnTheEdge += edge && v >= 60;
-          unshadowed += v >= 100 && (at(x + 1, y) < 0 || at(x, y + 1) < 0 || at(x + 1, y + 1) < 0);
-        }
-      EXPECT_EQ(lightOnTheEdge, 0);
-      EXPECT_EQ(unshadowed, 0);
+  for (const auto& [what, glyph] : FixedGlyphs()) {
+    SCOPED_TRACE(what);
+    auto at = [&glyph](int x, int y) { return glyph.At(x, y); };
+    int lightOnTheEdge = 0, unshadowed = 0;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) {
+        int v = at(x, y);
+        bool edge = v >= 0 && (at(x - 1, y) < 0 || at(x + 1, y) < 0 || at(x, y - 1) < 0 || at(x, y + 1) < 0);
+        lightOnTheEdge += edge && v >= 60;
+        unshadowed += v >= 100 && (at(x + 1, y) < 0 || at(x, y + 1) < 0 || at(x + 1, y + 1) < 0);
+      }
+    EXPECT_EQ(lightOnTheEdge, 0);
+    EXPECT_EQ(unshadowed, 0);
+  }
+}
+
+// The variable font's M, H, N and W are drawn seven pixels wide, room for a
+// gap between the stems where each shows its own inner strokes; cropped to
+// six they ran into four near-identical blocks.
+TEST_F(ImageAssets, VariableFontCapitalsMHNWStayApart) {
+  Image font = Strip("Font.png", 16, 16, 95);
+  const char letters[] = "MHNW";
+  std::vector<std::vector<bool>> strokes;
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(std::string(1, letters[i]));
+    std::vector<int> l = Luma(font, letters[i] - 32, 0, 0, 16, 16);
+    std::vector<bool> light;
+    int left = 16, right = -1;
+    for (std::size_t p = 0; p < l.size(); ++p) {
+      light.push_back(l[p] >= 100);   // the strokes, not their dark shadow
+      if (light.back()) left = std::min(left, int(p % 16)), right = std::max(right, int(p % 16));
     }
+    EXPECT_EQ(right - left + 1, 7);
+    strokes.push_back(light);
+  }
+  for (int a = 0; a < 4; ++a)
+    for (int b = a + 1; b < 4; ++b) {
+      SCOPED_TRACE(std::string(1, letters[a]) + " and " + letters[b]);
+      int pixels = 0, rows = 0;
+      for (int y = 0; y < 16; ++y) {
+        int inRow = 0;
+        for (int x = 0; x < 16; ++x) inRow += strokes[a][std::size_t(y * 16 + x)] != strokes[b][std::size_t(y * 16 + x)];
+        pixels += inRow;
+        rows += inRow > 0;
+      }
+      EXPECT_GE(pixels, 5);
+      EXPECT_GE(rows, 3);
+    }
+}
+
+// The fixed fonts' glyphs, the ornament "&" and the arrows "#" and "$"
+// among them, are drawn shapes: a chequer of pixels that each stand out
+// from all four neighbours reads as a dithering test, not as a sign.
+TEST_F(ImageAssets, FixedFontGlyphsAreShapesNotChequers) {
+  for (const auto& [what, glyph] : FixedGlyphs()) {
+    SCOPED_TRACE(what);
+    auto standsOut = [&glyph](int x, int y, int nx, int ny) {
+      return glyph.At(nx, ny) >= 0 && std::abs(glyph.At(nx, ny) - glyph.At(x, y)) >= 40;
+    };
+    int speckles = 0;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x)
+        speckles += glyph.At(x, y) >= 0 && standsOut(x, y, x - 1, y) && standsOut(x, y, x + 1, y) &&
+                    standsOut(x, y, x, y - 1) && standsOut(x, y, x, y + 1);
+    EXPECT_LE(speckles, 6);
   }
 }
 

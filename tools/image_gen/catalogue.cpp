@@ -1,11 +1,26 @@
 #include "art.h"
 #include "text.h"
 
+#include <algorithm>
 #include <list>
 
 namespace {
 
 const char* const LanguageFolders[4] = {"Images/", "Images/fr/", "Images/gr/", "Images/it/"};
+
+// A picture every language shows: not French, German or Italian, and with
+// no French twin.
+bool Shared(const std::vector<PictureEntry>& all, const PictureEntry& entry) {
+  const std::string english = LanguageFolders[0];
+  if (entry.language != 0) return false;
+  if (entry.path.rfind(english, 0) != 0) return true;
+  const std::string french = LanguageFolders[1] + entry.path.substr(english.size());
+  return std::none_of(all.begin(), all.end(), [&french](const PictureEntry& e) { return e.path == french; });
+}
+
+// How many shared pictures are being drawn: one may draw another (the
+// editor its icons), and words stay closed until the outermost is done.
+int SharedDrawing = 0;
 
 }  // namespace
 
@@ -54,10 +69,16 @@ Picture& DrawnPicture(const std::string& path) {
   static std::list<std::pair<std::string, Picture>> drawn;   // a list: references stay valid
   for (auto& [name, picture] : drawn)
     if (name == path) return picture;
-  for (const PictureEntry& entry : Catalogue())
+  const std::vector<PictureEntry> all = Catalogue();
+  for (const PictureEntry& entry : all)
     if (entry.path == path) {
       Picture p(entry.width, entry.height, entry.ownAlpha);
+      const bool shared = Shared(all, entry);
+      SharedDrawing += shared;
+      AllowWords(SharedDrawing == 0);
       entry.draw(p, entry.language);
+      SharedDrawing -= shared;
+      AllowWords(SharedDrawing == 0);
       drawn.emplace_back(path, std::move(p));
       return drawn.back().second;
     }

@@ -3,6 +3,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -109,7 +111,18 @@ void PutGlyphOutline(const View& v, const Glyph& g, int x, int y, Colour c, int 
       if (g.coverage[std::size_t(gy) * std::size_t(g.width) + std::size_t(gx)] >= 128) v.Put(x + gx + dx, y + gy + dy, c);
 }
 
+bool WordsAllowed = true;   // false while a picture every language shares is drawn
+
+// The text a shared picture may carry: the game's name, the editor's
+// background keys, and numbers and signs.
+bool Wordless(const std::string& text) {
+  if (text == "Quorvex" || text == "A" || text == "B") return true;
+  return std::none_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+}
+
 }  // namespace
+
+void AllowWords(bool allowed) { WordsAllowed = allowed; }
 
 int TextWidth(const TextStyle& style, const std::string& text) {
   int w = 0;
@@ -118,6 +131,10 @@ int TextWidth(const TextStyle& style, const std::string& text) {
 }
 
 int DrawText(const View& v, const TextStyle& style, int x, int baseline, const std::string& text) {
+  if (!WordsAllowed && !Wordless(text)) {
+    std::fprintf(stderr, "image_gen: \"%s\" is a word in a picture every language shares\n", text.c_str());
+    std::exit(1);
+  }
   std::vector<std::pair<Glyph, int>> placed;
   int pen = x;
   for (unsigned code : Codes(text)) {

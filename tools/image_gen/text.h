@@ -33,6 +33,10 @@ int TextWidth(const TextStyle& style, const std::string& text);
 int DrawText(const View& v, const TextStyle& style, int x, int baseline, const std::string& text);
 // Centred on cx.
 void DrawTextCentred(const View& v, const TextStyle& style, int cx, int baseline, const std::string& text);
+// Pictures every language shares carry no words. While words are closed,
+// text other than the game's name, the editor's key letters A and B, digits
+// and signs stops the generator with the offending text.
+void AllowWords(bool allowed);
 // The largest size up to `size` at which text fits in maxWidth.
 int FitSize(TextStyle style, const std::string& text, int maxWidth);
 
