@@ -212,8 +212,12 @@ class ReplayPropertyTest : public PlayerTest {
   }
 
   // The level started through the level flow, with or without its solution.
+  // Nothing is drawn: the place of the player is what a replay must repeat,
+  // and the game runs the same whether its pictures are drawn or not (the
+  // shipped solutions' tests replay both ways).
   void Start(int playback, int walkCounter) const {
     FreshLevel();
+    headless::SkipDrawing(true);
     Game->Stage = 0;
     Game->State = GameStateStartLevel;
     LevelSource = LevelSourcePlayer;
