@@ -212,8 +212,12 @@ class ReplayPropertyTest : public PlayerTest {
   }
 
   // The level started through the level flow, with or without its solution.
+  // Nothing is drawn: the place of the player is what a replay must repeat.
+  // Every routine of the frame still runs; only the canvas leaves its
+  // pixels alone, as in the level check and the replay benchmark.
   void Start(int playback, int walkCounter) const {
     FreshLevel();
+    headless::SkipDrawing(true);
     Game->Stage = 0;
     Game->State = GameStateStartLevel;
     LevelSource = LevelSourcePlayer;

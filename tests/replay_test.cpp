@@ -294,6 +294,9 @@ TEST_F(ReplayTest, TestLevelReplaysItsSolution) {
     SCOPED_TRACE(c.name);
     FreshLevel();
     StartGame();
+    // Nothing is drawn: the places of the two plays are what is compared
+    // (the levels above are played drawn).
+    headless::SkipDrawing(true);
     folder.Write("PlayerLevels/trial", LevelBytes(TrialLevel()));
     LevelSource = LevelSourcePlayer;
     NextLevelName = "trial";
