@@ -19,15 +19,37 @@ bool IsSolid(std::uint32_t pixel) { return (pixel >> 24) >= SolidAlpha; }
 
 std::int64_t MaskOfFlags(int flags) { return (flags & ImageMasked) != 0 ? MaskColour : NoMaskColour; }
 
-void AppendRowRuns(ImageData& image, const std::uint32_t* row) {
+bool IsOpaque(std::uint32_t pixel) { return (pixel >> 24) == 255; }
+
+// The maximal runs of one row whose pixels pass `inRun`; with splitAtOpacity
+// a run also ends where the pixels change between alpha 255 and below it.
+template <typename InRun>
+void AppendRowRuns(RunTable& table, const std::uint32_t* row, int width, InRun inRun, bool splitAtOpacity) {
   int x = 0;
-  while (x < image.frameWidth) {
-    while (x < image.frameWidth && !IsSolid(row[x])) ++x;
+  while (x < width) {
+    while (x < width && !inRun(row[x])) ++x;
+    if (x == width) break;
     int begin = x;
+    const bool firstOpaque = IsOpaque(row[x]);
     bool allOpaque = true;
-    for (; x < image.frameWidth && IsSolid(row[x]); ++x) allOpaque = allOpaque && (row[x] >> 24) == 255;
-    if (x > begin) image.runs.push_back(OpaqueRun{begin, x, allOpaque});
+    for (; x < width && inRun(row[x]); ++x) {
+      if (splitAtOpacity && IsOpaque(row[x]) != firstOpaque) break;
+      allOpaque = allOpaque && IsOpaque(row[x]);
+    }
+    table.runs.push_back(PixelRun{begin, x, allOpaque});
   }
+}
+
+template <typename InRun>
+void BuildRunTable(RunTable& table, const ImageData& image, InRun inRun, bool splitAtOpacity) {
+  std::size_t rows = static_cast<std::size_t>(image.frameCount) * image.frameHeight;
+  table.runs.clear();
+  table.rowStart.assign(rows + 1, 0);
+  for (std::size_t r = 0; r < rows; ++r) {
+    table.rowStart[r] = static_cast<std::uint32_t>(table.runs.size());
+    AppendRowRuns(table, image.pixels.data() + r * image.frameWidth, image.frameWidth, inRun, splitAtOpacity);
+  }
+  table.rowStart[rows] = static_cast<std::uint32_t>(table.runs.size());
 }
 
 // Cuts a decoded picture into frames, left to right then top to bottom. Cells
@@ -62,7 +84,7 @@ Image ImageFromPicture(const PngPicture& picture, int frameWidth, int frameHeigh
       }
     }
   }
-  BuildOpaqueRuns(*image);
+  BuildPixelRuns(*image);
   return image;
 }
 
@@ -79,15 +101,9 @@ PlacedBox PlaceFrame(const ImageData& image, int x, int y) {
 
 }  // namespace
 
-void BuildOpaqueRuns(ImageData& image) {
-  std::size_t rows = static_cast<std::size_t>(image.frameCount) * image.frameHeight;
-  image.runs.clear();
-  image.runStart.assign(rows + 1, 0);
-  for (std::size_t r = 0; r < rows; ++r) {
-    image.runStart[r] = static_cast<std::uint32_t>(image.runs.size());
-    AppendRowRuns(image, image.pixels.data() + r * image.frameWidth);
-  }
-  image.runStart[rows] = static_cast<std::uint32_t>(image.runs.size());
+void BuildPixelRuns(ImageData& image) {
+  BuildRunTable(image.solidRuns, image, IsSolid, false);
+  BuildRunTable(image.visibleRuns, image, [](std::uint32_t pixel) { return (pixel >> 24) != 0; }, true);
 }
 
 Image LoadPictureFile(const std::string& path, int frameWidth, int frameHeight, int frameCount, int flags,
@@ -131,7 +147,7 @@ Image CreateBlankImage(int width, int height, int frames, int flags) {
   image->frameCount = frames;
   image->flags = flags;
   image->pixels.assign(static_cast<std::size_t>(width) * height * frames, 0u);
-  BuildOpaqueRuns(*image);
+  BuildPixelRuns(*image);
   return image;
 }
 
@@ -154,7 +170,7 @@ void CaptureToFrame(const Image& image, int frame, int sx, int sy) {
       out[static_cast<std::size_t>(y) * image->frameWidth + x] = pixel;
     }
   }
-  BuildOpaqueRuns(*image);
+  BuildPixelRuns(*image);
 }
 
 Pixmap LockFramePixels(const Image& image, int frame) {
