@@ -174,7 +174,9 @@ void BlendColourSpanSse2(std::uint32_t* dst, int count, std::uint32_t colour, st
 
 void BlendColourSpan(std::uint32_t* dst, int count, std::uint32_t colour, std::uint32_t ea) {
   static const bool avx2 = __builtin_cpu_supports("avx2");
-  if (avx2)
+  if (count < 4)   // the side of an outline: one pixel a row
+    BlendColourSpanTail(dst, 0, count, colour, ea);
+  else if (avx2)
     BlendColourSpanAvx2(dst, count, colour, ea);
   else
     BlendColourSpanSse2(dst, count, colour, ea);
@@ -280,10 +282,11 @@ void DrawSolidRuns(const ImageData& image, int frame, const Box& box, std::int64
 
 // Mode 3: every pixel of the frame that is not fully transparent, tinted and
 // weighed by its own alpha times the global alpha, w = weights[srcA] =
-// round(srcA * alpha); each channel becomes (src * w + dst * (255 - w) + 127)
-// / 255, exactly as the fills blend. Only the visible runs are visited. A run of opaque pixels has one weight for all of
-// them: untinted at full strength it is copied as it stands, at weight 0 it
-// leaves the canvas alone.
+// round(srcA * alpha); each channel becomes
+// (src * w + dst * (255 - w) + 127) / 255, exactly as the fills blend. Only
+// the visible runs are visited. A run of opaque pixels has one weight for
+// all of them: untinted at full strength it is copied as it stands, at
+// weight 0 it leaves the canvas alone.
 void DrawBlendedFrame(const ImageData& image, int frame, const Box& box, std::int64_t sx, std::int64_t sy,
                       const int* weights) {
   const bool white = TintIsWhite();
@@ -306,13 +309,31 @@ void DrawBlendedFrame(const ImageData& image, int frame, const Box& box, std::in
                   });
 }
 
+// A frame that is one opaque rectangle, copied row by row where the box
+// lets it show: what both modes give for it in white at full strength.
+void CopyOpaqueBlock(const ImageData& image, int frame, const OpaqueBlock& block, const Box& box, std::int64_t sx,
+                     std::int64_t sy) {
+  const std::int64_t x0 = std::max<std::int64_t>(box.x0, sx + block.x0);
+  const std::int64_t x1 = std::min<std::int64_t>(box.x1, sx + block.x1);
+  const std::int64_t y0 = std::max<std::int64_t>(box.y0, sy + block.y0);
+  const std::int64_t y1 = std::min<std::int64_t>(box.y1, sy + block.y1);
+  if (x0 >= x1 || y0 >= y1) return;
+  const std::size_t width = static_cast<std::size_t>(image.frameWidth);
+  const std::uint32_t* src = image.FramePixels(frame) + static_cast<std::size_t>(y0 - sy) * width + (x0 - sx);
+  for (std::int64_t y = y0; y < y1; ++y, src += width)
+    CopyOpaquePixels(CanvasRow(static_cast<int>(y)) + x0, src, static_cast<int>(x1 - x0));
+}
+
 // A frame whose top-left corner is at screen (sx, sy), clipped; weights is
 // null in masked mode.
 void DrawFrameAtScreen(const ImageData& image, int frame, std::int64_t sx, std::int64_t sy,
                        const int* weights) {
   Box box = ClipScreenBox(sx, sy, sx + image.frameWidth, sy + image.frameHeight);
   if (box.Empty()) return;
-  if (weights == nullptr)
+  const OpaqueBlock& block = image.opaqueBlocks[static_cast<std::size_t>(frame)];
+  if (!block.Empty() && TintIsWhite() && (weights == nullptr || weights[255] == 255))
+    CopyOpaqueBlock(image, frame, block, box, sx, sy);
+  else if (weights == nullptr)
     DrawSolidRuns(image, frame, box, sx, sy);
   else
     DrawBlendedFrame(image, frame, box, sx, sy, weights);
@@ -565,8 +586,8 @@ void FillRectangleUnderTiles(int x, int y, int w, int h, const Image& image, int
   const std::int64_t originY = std::int64_t{tileY} + OffsetY - image->anchorY;
   const std::int64_t firstX = originX + FloorDiv(box.x0 - originX, fw) * fw;
   const ColourFill fill;
-  for (int py = box.y0; py < box.y1; ++py) {
-    const std::int64_t frameRow = py - originY - FloorDiv(py - originY, fh) * fh;
+  std::int64_t frameRow = box.y0 - originY - FloorDiv(box.y0 - originY, fh) * fh;
+  for (int py = box.y0; py < box.y1; ++py, frameRow = frameRow + 1 == fh ? 0 : frameRow + 1) {
     const std::uint32_t* rowStart = cover.rowStart.data() + static_cast<std::size_t>(frame) * fh + frameRow;
     const PixelRun* first = cover.runs.data() + rowStart[0];
     const PixelRun* last = cover.runs.data() + rowStart[1];

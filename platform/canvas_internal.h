@@ -22,6 +22,18 @@ struct RunTable {
   std::vector<std::uint32_t> rowStart;
 };
 
+// A frame whose pixels are an opaque rectangle [x0, x1) x [y0, y1) on a fully
+// transparent field (a tile of the wall): drawn in white at full strength it
+// is copied row by row without looking at its runs. Empty when the frame is
+// any other picture.
+struct OpaqueBlock {
+  int x0 = 0;
+  int y0 = 0;
+  int x1 = 0;
+  int y1 = 0;
+  bool Empty() const { return x0 >= x1 || y0 >= y1; }
+};
+
 // Frames are stored one after the other, each frameWidth x frameHeight, row by
 // row, so a frame is a contiguous block with pitch frameWidth.
 struct ImageData {
@@ -40,6 +52,7 @@ struct ImageData {
   //   change, cut into runs that are either all of alpha 255 or none of it.
   RunTable solidRuns;
   RunTable visibleRuns;
+  std::vector<OpaqueBlock> opaqueBlocks;   // one per frame
 
   bool HasFrame(int frame) const { return frame >= 0 && frame < frameCount; }
   std::uint32_t* FramePixels(int frame) {

@@ -52,6 +52,30 @@ void BuildRunTable(RunTable& table, const ImageData& image, InRun inRun, bool sp
   table.rowStart[rows] = static_cast<std::uint32_t>(table.runs.size());
 }
 
+// The frame's opaque rectangle, when its visible pixels are one: the rows
+// that show anything are consecutive and each is one opaque run of the same
+// columns.
+OpaqueBlock FindOpaqueBlock(const ImageData& image, int frame) {
+  const RunTable& table = image.visibleRuns;
+  const std::size_t firstRow = static_cast<std::size_t>(frame) * image.frameHeight;
+  OpaqueBlock block;
+  bool ended = false;  // a row without pixels came after the block's rows
+  for (int y = 0; y < image.frameHeight; ++y) {
+    const std::uint32_t start = table.rowStart[firstRow + y];
+    const std::uint32_t count = table.rowStart[firstRow + y + 1] - start;
+    if (count == 0) {
+      ended = !block.Empty();
+      continue;
+    }
+    const PixelRun& run = table.runs[start];
+    if (count > 1 || !run.allOpaque || ended) return OpaqueBlock{};
+    if (block.Empty()) block = OpaqueBlock{run.begin, y, run.end, y};
+    if (run.begin != block.x0 || run.end != block.x1) return OpaqueBlock{};
+    block.y1 = y + 1;
+  }
+  return block;
+}
+
 // Cuts a decoded picture into frames, left to right then top to bottom. Cells
 // past the count and partial cells at the right and bottom edges are not
 // used; a count larger than the picture holds gives the cells it has.
@@ -104,6 +128,9 @@ PlacedBox PlaceFrame(const ImageData& image, int x, int y) {
 void BuildPixelRuns(ImageData& image) {
   BuildRunTable(image.solidRuns, image, IsSolid, false);
   BuildRunTable(image.visibleRuns, image, [](std::uint32_t pixel) { return (pixel >> 24) != 0; }, true);
+  image.opaqueBlocks.assign(static_cast<std::size_t>(image.frameCount), OpaqueBlock{});
+  for (int frame = 0; frame < image.frameCount; ++frame)
+    image.opaqueBlocks[static_cast<std::size_t>(frame)] = FindOpaqueBlock(image, frame);
 }
 
 Image LoadPictureFile(const std::string& path, int frameWidth, int frameHeight, int frameCount, int flags,

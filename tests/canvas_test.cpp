@@ -358,22 +358,38 @@ TEST_F(CanvasTest, OpaqueRunsInBlendedPicturesMatchThePixelRule) {
 }
 
 // Pictures drawn run by run against the pixel rule worked out one pixel at a
-// time: a picture mixing clear, half-clear and opaque pixels in runs of every
-// length, over a canvas whose every pixel differs, in both modes, at several
+// time, over a canvas whose every pixel differs, in both modes, at several
 // strengths and tints, placed across the clip, the canvas edges and an
-// anchor. Any pixel a run is wrongly cut at, skipped or copied shows.
+// anchor: a picture mixing clear, half-clear and opaque pixels in runs of
+// every length, an opaque block on a clear field as the wall tiles are, and
+// pictures that only nearly are one. Any pixel a run or a block is wrongly
+// cut at, skipped or copied shows.
 constexpr int PatternWidth = 40, PatternHeight = 6;
 constexpr int PaintedWidth = 120, PaintedHeight = 40;   // the canvas corner the cases draw in
 
-Pixels MixedAlphaPattern() {
-  const int alphas[] = {0, 255, 255, 255, 1, 127, 128, 200, 254, 255, 0, 0, 255, 255, 255, 255, 255,
-                        255, 255, 255, 255, 255, 64};
+// A picture of the pattern's size with the given alpha at each pixel.
+template <typename Alpha>
+Pixels PatternWithAlpha(Alpha alpha) {
   Pixels pixels;
   for (int y = 0; y < PatternHeight; ++y)
     for (int x = 0; x < PatternWidth; ++x)
-      pixels.push_back(Argb(alphas[(x + 5 * y) % std::size(alphas)], (x * 37 + y) & 255, (x * 11 + 70 * y) & 255,
-                            (200 - 3 * x) & 255));
+      pixels.push_back(Argb(alpha(x, y), (x * 37 + y) & 255, (x * 11 + 70 * y) & 255, (200 - 3 * x) & 255));
   return pixels;
+}
+
+Pixels MixedAlphaPattern() {
+  static const int alphas[] = {0, 255, 255, 255, 1, 127, 128, 200, 254, 255, 0, 0, 255, 255, 255, 255, 255,
+                               255, 255, 255, 255, 255, 64};
+  return PatternWithAlpha([](int x, int y) { return alphas[(x + 5 * y) % std::size(alphas)]; });
+}
+
+// Opaque in columns 3 to 26 of rows 1 to 4, clear elsewhere, but for `odd`.
+template <typename Odd>
+Pixels BlockPattern(Odd odd) {
+  return PatternWithAlpha([odd](int x, int y) {
+    const int alpha = x >= 3 && x < 27 && y >= 1 && y < 5 ? 255 : 0;
+    return odd(x, y, alpha);
+  });
 }
 
 // The corner of the canvas the cases draw in, row by row.
@@ -416,48 +432,66 @@ std::uint32_t PixelRule(std::uint32_t src, std::uint32_t dst, bool blending, dou
 }
 
 TEST_F(CanvasTest, PicturesFollowThePixelRuleUnderEveryMode) {
-  const Pixels pattern = MixedAlphaPattern();
-  const Image picture = MakeImage(pattern, PatternWidth, PatternHeight);
-  const Image backdrop = Backdrop();
+  struct PictureCase {
+    const char* name;
+    Pixels pixels;
+  };
+  const auto same = [](int, int, int alpha) { return alpha; };
+  const std::vector<PictureCase> pictures = {
+      {"mixed runs", MixedAlphaPattern()},
+      {"an opaque block", BlockPattern(same)},
+      {"a block with a shorter row", BlockPattern([](int x, int y, int a) { return y == 2 && x == 26 ? 0 : a; })},
+      {"a block with a hole", BlockPattern([](int x, int y, int a) { return y == 3 && x == 9 ? 0 : a; })},
+      {"a block cut by a clear row", BlockPattern([](int, int y, int a) { return y == 2 ? 0 : a; })},
+      {"a block with a half-clear pixel", BlockPattern([](int x, int y, int a) { return y == 4 && x == 3 ? 128 : a; })},
+      {"a block and a pixel beside it", BlockPattern([](int x, int y, int a) { return y == 0 && x == 39 ? 255 : a; })},
+  };
   struct Placement {
     const char* name;
     int clipX, clipY, clipW, clipH, offsetX, offsetY, anchorX, anchorY, x, y;
   };
-  const int tints[] = {0xFFFFFF, 0x808080, 0xFF005A};
-  for (const Placement& p : std::vector<Placement>{
-           {"whole, inside", 0, 0, 800, 600, 0, 0, 0, 0, 30, 10},
-           {"cut by the clip on every side", 37, 11, 21, 3, 0, 0, 0, 0, 30, 10},
-           {"cut one pixel into a run", 42, 0, 9, 600, 0, 0, 0, 0, 30, 10},
-           {"off the canvas's top-left corner", 0, 0, 800, 600, 5, 3, 0, 0, -12, -5},
-           {"anchored, with an offset", 0, 0, 800, 600, 20, 4, 7, 2, 9, 9},
-       })
-    for (bool blending : {false, true})
-      for (double alpha : {1.0, 0.999, 0.5, 0.1, 0.006, 0.0})
-        for (int tint : tints) {
-          SCOPED_TRACE(testing::Message() << p.name << (blending ? ", mode 3" : ", masked") << ", alpha " << alpha
-                                          << ", tint " << std::hex << tint);
-          PaintCorner(backdrop);
-          const Pixels before = Corner();
-          SetClipRect(p.clipX, p.clipY, p.clipW, p.clipH);
-          SetDrawOffset(p.offsetX, p.offsetY);
-          SetImageAnchor(picture, p.anchorX, p.anchorY);
-          SetBlendMode(blending ? BlendAlpha : BlendMasked);
-          SetDrawAlpha(alpha);
-          SetDrawColour(tint >> 16, (tint >> 8) & 255, tint & 255);
-          DrawFrame(picture, p.x, p.y, 0);
-          const int left = p.x + p.offsetX - p.anchorX, top = p.y + p.offsetY - p.anchorY;
-          const Rect clip{p.clipX, p.clipY, p.clipW, p.clipH};
-          for (int y = 0; y < PaintedHeight; ++y)
-            for (int x = 0; x < PaintedWidth; ++x) {
-              const std::uint32_t under = before[static_cast<std::size_t>(y) * PaintedWidth + x];
-              const bool covered = clip.Contains(x, y) && Rect{left, top, PatternWidth, PatternHeight}.Contains(x, y);
-              const std::uint32_t want =
-                  covered ? PixelRule(pattern[static_cast<std::size_t>(y - top) * PatternWidth + (x - left)], under,
-                                      blending, alpha, tint)
-                          : under;
-              ASSERT_EQ(CanvasAt(x, y), want) << "pixel (" << x << ", " << y << ")";
-            }
-        }
+  const std::vector<Placement> placements = {
+      {"whole, inside", 0, 0, 800, 600, 0, 0, 0, 0, 30, 10},
+      {"cut by the clip on every side", 37, 11, 21, 3, 0, 0, 0, 0, 30, 10},
+      {"cut one pixel into a run", 42, 0, 9, 600, 0, 0, 0, 0, 30, 10},
+      {"off the canvas's top-left corner", 0, 0, 800, 600, 5, 3, 0, 0, -12, -5},
+      {"anchored, with an offset", 0, 0, 800, 600, 20, 4, 7, 2, 9, 9},
+  };
+  const Image backdrop = Backdrop();
+  PaintCorner(backdrop);
+  const Pixels before = Corner();
+  for (const PictureCase& picture : pictures) {
+    const Image image = MakeImage(picture.pixels, PatternWidth, PatternHeight);
+    for (const Placement& p : placements)
+      for (bool blending : {false, true})
+        for (double alpha : {1.0, 0.999, 0.5, 0.1, 0.006, 0.0})
+          for (int tint : {0xFFFFFF, 0x808080, 0xFF005A}) {
+            SCOPED_TRACE(testing::Message() << picture.name << ", " << p.name << (blending ? ", mode 3" : ", masked")
+                                            << ", alpha " << alpha << ", tint " << std::hex << tint);
+            PaintCorner(backdrop);
+            SetClipRect(p.clipX, p.clipY, p.clipW, p.clipH);
+            SetDrawOffset(p.offsetX, p.offsetY);
+            SetImageAnchor(image, p.anchorX, p.anchorY);
+            SetBlendMode(blending ? BlendAlpha : BlendMasked);
+            SetDrawAlpha(alpha);
+            SetDrawColour(tint >> 16, (tint >> 8) & 255, tint & 255);
+            DrawFrame(image, p.x, p.y, 0);
+            const int left = p.x + p.offsetX - p.anchorX, top = p.y + p.offsetY - p.anchorY;
+            const Rect clip{p.clipX, p.clipY, p.clipW, p.clipH};
+            Pixels want = before;
+            for (int y = 0; y < PaintedHeight; ++y)
+              for (int x = 0; x < PaintedWidth; ++x)
+                if (clip.Contains(x, y) && Rect{left, top, PatternWidth, PatternHeight}.Contains(x, y)) {
+                  std::uint32_t& pixel = want[static_cast<std::size_t>(y) * PaintedWidth + x];
+                  pixel = PixelRule(picture.pixels[static_cast<std::size_t>(y - top) * PatternWidth + (x - left)],
+                                    pixel, blending, alpha, tint);
+                }
+            const Pixels drawn = Corner();
+            const auto differ = std::mismatch(drawn.begin(), drawn.end(), want.begin()).first - drawn.begin();
+            ASSERT_EQ(differ, static_cast<std::ptrdiff_t>(drawn.size()))
+                << "pixel (" << differ % PaintedWidth << ", " << differ / PaintedWidth << ")";
+          }
+  }
 }
 
 // A fill under tiles leaves out only what the tiles then replace: followed by
