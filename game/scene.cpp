@@ -60,7 +60,9 @@ void DrawBackground() {
   Bounce(BackRed, BackRedStep);
   Bounce(BackGreen, BackGreenStep);
   SetDrawColour(BackRed, BackGreen, 100);
-  FillRectangle(0, 0, ScreenPixelWidth, ScreenPixelHeight);   // glows through the openings of the wall
+  // The fill glows through the openings of the wall; the pixels the wall
+  // covers outright are not filled only to be drawn over.
+  FillRectangleUnderTiles(0, 0, ScreenPixelWidth, ScreenPixelHeight, BackImage, 0, 0, BackStyle);
   TileInWhite(BackImage, 0, 0, BackStyle);
 }
 

@@ -174,7 +174,9 @@ void BlendColourSpanSse2(std::uint32_t* dst, int count, std::uint32_t colour, st
 
 void BlendColourSpan(std::uint32_t* dst, int count, std::uint32_t colour, std::uint32_t ea) {
   static const bool avx2 = __builtin_cpu_supports("avx2");
-  if (avx2)
+  if (count < 4)   // the side of an outline: one pixel a row
+    BlendColourSpanTail(dst, 0, count, colour, ea);
+  else if (avx2)
     BlendColourSpanAvx2(dst, count, colour, ea);
   else
     BlendColourSpanSse2(dst, count, colour, ea);
@@ -185,18 +187,25 @@ void BlendColourSpan(std::uint32_t* dst, int count, std::uint32_t colour, std::u
 }
 #endif
 
-// A span of the current colour: replaced in masked mode, blended in mode 3.
-void FillColourSpan(std::uint32_t* dst, int count) {
+// The current colour and its weight, looked up once for all the spans of
+// one fill: replaced in masked mode, blended in mode 3.
+struct ColourFill {
   std::uint32_t colour = DrawColourPixel();
   std::uint32_t ea = Blending() ? static_cast<std::uint32_t>(EffectiveAlpha(255)) : 255;
-  if (ea == 255)
-    std::fill(dst, dst + count, colour);
-  else if (ea > 0)
-    BlendColourSpan(dst, count, colour, ea);
-}
+
+  void Span(std::uint32_t* dst, std::int64_t count) const {
+    if (ea == 255)
+      std::fill(dst, dst + count, colour);
+    else if (ea > 0)
+      BlendColourSpan(dst, static_cast<int>(count), colour, ea);
+  }
+};
+
+void FillColourSpan(std::uint32_t* dst, int count) { ColourFill().Span(dst, count); }
 
 void FillScreenBox(const Box& box) {
-  for (int y = box.y0; y < box.y1; ++y) FillColourSpan(CanvasRow(y) + box.x0, box.x1 - box.x0);
+  const ColourFill fill;
+  for (int y = box.y0; y < box.y1; ++y) fill.Span(CanvasRow(y) + box.x0, box.x1 - box.x0);
 }
 
 // One pixel of the current colour at a screen position, if inside the clip.
@@ -205,23 +214,23 @@ void PlotScreenPixel(std::int64_t x, std::int64_t y) {
   if (!box.Empty()) FillColourSpan(CanvasRow(box.y0) + box.x0, 1);
 }
 
-// Calls visit(dst, src, count, run) for the visible part of every opaque run
-// of a frame placed with its top-left corner at screen (sx, sy) and clipped to
-// box: dst is the canvas pixel and src the frame pixel where the part starts.
+// Calls visit(dst, src, count, run) for the part inside box of every run of
+// the table in a frame placed with its top-left corner at screen (sx, sy):
+// dst is the canvas pixel and src the frame pixel where the part starts.
 template <typename Visit>
-void ForEachVisibleRun(const ImageData& image, int frame, const Box& box, std::int64_t sx, std::int64_t sy,
-                       Visit visit) {
+void ForEachRunInBox(const ImageData& image, const RunTable& table, int frame, const Box& box, std::int64_t sx,
+                     std::int64_t sy, Visit visit) {
   int from = static_cast<int>(box.x0 - sx);
   int to = static_cast<int>(box.x1 - sx);
   int firstRow = static_cast<int>(box.y0 - sy);
   std::size_t width = static_cast<std::size_t>(image.frameWidth);
   const std::uint32_t* src = image.FramePixels(frame) + firstRow * width;
-  const std::uint32_t* runStart =
-      image.runStart.data() + static_cast<std::size_t>(frame) * image.frameHeight + firstRow;
-  const OpaqueRun* runs = image.runs.data();
-  for (int y = box.y0; y < box.y1; ++y, src += width, ++runStart) {
+  const std::uint32_t* rowStart =
+      table.rowStart.data() + static_cast<std::size_t>(frame) * image.frameHeight + firstRow;
+  const PixelRun* runs = table.runs.data();
+  for (int y = box.y0; y < box.y1; ++y, src += width, ++rowStart) {
     std::uint32_t* out = CanvasRow(y) + box.x0;  // the canvas pixel of frame column `from`
-    for (const OpaqueRun* run = runs + runStart[0]; run != runs + runStart[1]; ++run) {
+    for (const PixelRun* run = runs + rowStart[0]; run != runs + rowStart[1]; ++run) {
       int begin = std::max(run->begin, from);
       int stop = std::min(run->end, to);
       if (begin < stop) visit(out + (begin - from), src + begin, stop - begin, *run);
@@ -229,60 +238,90 @@ void ForEachVisibleRun(const ImageData& image, int frame, const Box& box, std::i
   }
 }
 
-// Masked drawing: the opaque runs are copied (whole, when every pixel is
-// already fully opaque), tinted when the colour is not white.
-void DrawOpaqueRuns(const ImageData& image, int frame, const Box& box, std::int64_t sx, std::int64_t sy) {
-  if (!TintIsWhite()) {
-    ForEachVisibleRun(image, frame, box, sx, sy,
-                      [](std::uint32_t* dst, const std::uint32_t* src, int count, const OpaqueRun&) {
-                        for (int i = 0; i < count; ++i) dst[i] = TintPixel(src[i]) | OpaqueBlack;
-                      });
+// Copies pixels that are already opaque. Most runs of the game's pictures are
+// short (a tile row is 24 pixels): those are moved four at a time here rather
+// than handed to a library call each.
+inline void CopyOpaquePixels(std::uint32_t* dst, const std::uint32_t* src, int count) {
+#if defined(__x86_64__)
+  const auto copyFour = [&](int at) {
+    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + at));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + at), four);
+  };
+  if (count < 4) {
+    for (int i = 0; i < count; ++i) dst[i] = src[i];
     return;
   }
-  ForEachVisibleRun(image, frame, box, sx, sy,
-                    [](std::uint32_t* dst, const std::uint32_t* src, int count, const OpaqueRun& run) {
-                      if (run.allOpaque)
-                        std::memcpy(dst, src, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
-                      else
-                        for (int i = 0; i < count; ++i) dst[i] = src[i] | OpaqueBlack;
+  if (count <= 64) {
+    // The last four end the run exactly, overlapping what is already copied.
+    for (int i = 0; i + 4 < count; i += 4) copyFour(i);
+    copyFour(count - 4);
+    return;
+  }
+#endif
+  std::memcpy(dst, src, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
+}
+
+// Masked drawing: the solid runs are copied (as they stand when every pixel is
+// already fully opaque), tinted when the colour is not white.
+void DrawSolidRuns(const ImageData& image, int frame, const Box& box, std::int64_t sx, std::int64_t sy) {
+  if (!TintIsWhite()) {
+    ForEachRunInBox(image, image.solidRuns, frame, box, sx, sy,
+                    [](std::uint32_t* dst, const std::uint32_t* src, int count, const PixelRun&) {
+                      for (int i = 0; i < count; ++i) dst[i] = TintPixel(src[i]) | OpaqueBlack;
                     });
+    return;
+  }
+  ForEachRunInBox(image, image.solidRuns, frame, box, sx, sy,
+                  [](std::uint32_t* dst, const std::uint32_t* src, int count, const PixelRun& run) {
+                    if (run.allOpaque)
+                      CopyOpaquePixels(dst, src, count);
+                    else
+                      for (int i = 0; i < count; ++i) dst[i] = src[i] | OpaqueBlack;
+                  });
 }
 
 // Mode 3: every pixel of the frame that is not fully transparent, tinted and
-// weighed by its own alpha times the global alpha (weights[alpha]).
+// weighed by its own alpha times the global alpha, w = weights[srcA] =
+// round(srcA * alpha); each channel becomes
+// (src * w + dst * (255 - w) + 127) / 255, exactly as the fills blend. Only
+// the visible runs are visited. A run of opaque pixels has one weight for
+// all of them: untinted at full strength it is copied as it stands, at
+// weight 0 it leaves the canvas alone.
 void DrawBlendedFrame(const ImageData& image, int frame, const Box& box, std::int64_t sx, std::int64_t sy,
                       const int* weights) {
-  bool white = TintIsWhite();
-  // Untinted at full strength, an opaque pixel is copied as it is: runs of
-  // them (most of a background picture) go out in one copy.
-  const bool copiesOpaque = white && weights[255] == 255;
-  std::size_t width = static_cast<std::size_t>(image.frameWidth);
-  const int count = box.x1 - box.x0;
-  for (int y = box.y0; y < box.y1; ++y) {
-    const std::uint32_t* src =
-        image.FramePixels(frame) + static_cast<std::size_t>(y - sy) * width + (box.x0 - sx);
-    std::uint32_t* dst = CanvasRow(y) + box.x0;
-    for (int i = 0; i < count; ++i) {
-      if (copiesOpaque && src[i] >= OpaqueBlack) {
-        int end = i + 1;
-        // Eight at a time while all eight are opaque (their AND keeps alpha 255).
-        for (; end + 8 <= count; end += 8) {
-          std::uint32_t all = ~0u;
-          for (int k = 0; k < 8; ++k) all &= src[end + k];
-          if (all < OpaqueBlack) break;
-        }
-        while (end < count && src[end] >= OpaqueBlack) ++end;
-        std::memcpy(dst + i, src + i, sizeof(std::uint32_t) * static_cast<std::size_t>(end - i));
-        i = end - 1;
-        continue;
-      }
-      std::uint32_t pixel = src[i];
-      int ea = weights[pixel >> 24];
-      if (ea == 0) continue;
-      if (!white) pixel = TintPixel(pixel);
-      dst[i] = ea == 255 ? (pixel | OpaqueBlack) : BlendPixel(pixel, dst[i], static_cast<std::uint32_t>(ea));
-    }
-  }
+  const bool white = TintIsWhite();
+  const std::uint32_t opaqueWeight = static_cast<std::uint32_t>(weights[255]);
+  ForEachRunInBox(image, image.visibleRuns, frame, box, sx, sy,
+                  [&](std::uint32_t* dst, const std::uint32_t* src, int count, const PixelRun& run) {
+                    if (run.allOpaque && opaqueWeight == 0) return;
+                    if (run.allOpaque && white && opaqueWeight == 255) {
+                      CopyOpaquePixels(dst, src, count);
+                      return;
+                    }
+                    for (int i = 0; i < count; ++i) {
+                      std::uint32_t pixel = src[i];
+                      int ea = weights[pixel >> 24];
+                      if (ea == 0) continue;
+                      if (!white) pixel = TintPixel(pixel);
+                      dst[i] = ea == 255 ? (pixel | OpaqueBlack)
+                                         : BlendPixel(pixel, dst[i], static_cast<std::uint32_t>(ea));
+                    }
+                  });
+}
+
+// A frame that is one opaque rectangle, copied row by row where the box
+// lets it show: what both modes give for it in white at full strength.
+void CopyOpaqueBlock(const ImageData& image, int frame, const OpaqueBlock& block, const Box& box, std::int64_t sx,
+                     std::int64_t sy) {
+  const std::int64_t x0 = std::max<std::int64_t>(box.x0, sx + block.x0);
+  const std::int64_t x1 = std::min<std::int64_t>(box.x1, sx + block.x1);
+  const std::int64_t y0 = std::max<std::int64_t>(box.y0, sy + block.y0);
+  const std::int64_t y1 = std::min<std::int64_t>(box.y1, sy + block.y1);
+  if (x0 >= x1 || y0 >= y1) return;
+  const std::size_t width = static_cast<std::size_t>(image.frameWidth);
+  const std::uint32_t* src = image.FramePixels(frame) + static_cast<std::size_t>(y0 - sy) * width + (x0 - sx);
+  for (std::int64_t y = y0; y < y1; ++y, src += width)
+    CopyOpaquePixels(CanvasRow(static_cast<int>(y)) + x0, src, static_cast<int>(x1 - x0));
 }
 
 // A frame whose top-left corner is at screen (sx, sy), clipped; weights is
@@ -291,8 +330,11 @@ void DrawFrameAtScreen(const ImageData& image, int frame, std::int64_t sx, std::
                        const int* weights) {
   Box box = ClipScreenBox(sx, sy, sx + image.frameWidth, sy + image.frameHeight);
   if (box.Empty()) return;
-  if (weights == nullptr)
-    DrawOpaqueRuns(image, frame, box, sx, sy);
+  const OpaqueBlock& block = image.opaqueBlocks[static_cast<std::size_t>(frame)];
+  if (!block.Empty() && TintIsWhite() && (weights == nullptr || weights[255] == 255))
+    CopyOpaqueBlock(image, frame, block, box, sx, sy);
+  else if (weights == nullptr)
+    DrawSolidRuns(image, frame, box, sx, sy);
   else
     DrawBlendedFrame(image, frame, box, sx, sy, weights);
 }
@@ -522,14 +564,56 @@ void TileFrame(const Image& image, int x, int y, int frame) {
       DrawFrameAtScreen(*image, frame, tx, ty, weights.Get());
 }
 
+// The fill walks each row of its box across the tiles that will lie over it
+// and fills only the gaps between the runs that will cover their pixels.
+void FillRectangleUnderTiles(int x, int y, int w, int h, const Image& image, int tileX, int tileY, int frame) {
+  if (w <= 0 || h <= 0) return;
+  std::int64_t sx = std::int64_t{x} + OffsetX;
+  std::int64_t sy = std::int64_t{y} + OffsetY;
+  Box box = ClipScreenBox(sx, sy, sx + w, sy + h);
+  if (box.Empty()) return;
+  // Masked drawing in white replaces every pixel of a solid run; blending
+  // replaces only the opaque pixels, and only at full strength.
+  const bool blending = Blending();
+  if (!DrawableFrame(image, frame) || (blending && EffectiveAlpha(255) != 255)) {
+    FillScreenBox(box);
+    return;
+  }
+  const RunTable& cover = blending ? image->visibleRuns : image->solidRuns;
+  const std::int64_t fw = image->frameWidth;
+  const std::int64_t fh = image->frameHeight;
+  const std::int64_t originX = std::int64_t{tileX} + OffsetX - image->anchorX;
+  const std::int64_t originY = std::int64_t{tileY} + OffsetY - image->anchorY;
+  const std::int64_t firstX = originX + FloorDiv(box.x0 - originX, fw) * fw;
+  const ColourFill fill;
+  std::int64_t frameRow = box.y0 - originY - FloorDiv(box.y0 - originY, fh) * fh;
+  for (int py = box.y0; py < box.y1; ++py, frameRow = frameRow + 1 == fh ? 0 : frameRow + 1) {
+    const std::uint32_t* rowStart = cover.rowStart.data() + static_cast<std::size_t>(frame) * fh + frameRow;
+    const PixelRun* first = cover.runs.data() + rowStart[0];
+    const PixelRun* last = cover.runs.data() + rowStart[1];
+    std::uint32_t* row = CanvasRow(py);
+    std::int64_t filled = box.x0;  // the row is done left of this
+    for (std::int64_t tx = firstX; tx < box.x1 && filled < box.x1; tx += fw)
+      for (const PixelRun* run = first; run != last && filled < box.x1; ++run) {
+        if (blending && !run->allOpaque) continue;
+        const std::int64_t begin = std::min<std::int64_t>(tx + run->begin, box.x1);
+        const std::int64_t end = std::min<std::int64_t>(tx + run->end, box.x1);
+        if (end <= filled) continue;
+        if (begin > filled) fill.Span(row + filled, begin - filled);
+        filled = end;
+      }
+    if (filled < box.x1) fill.Span(row + filled, box.x1 - filled);
+  }
+}
+
 void DrawFrameShape(const ImageData& image, int x, int y, int frame) {
   if (!image.HasFrame(frame)) return;
   std::int64_t sx = std::int64_t{x} + OffsetX - image.anchorX;
   std::int64_t sy = std::int64_t{y} + OffsetY - image.anchorY;
   Box box = ClipScreenBox(sx, sy, sx + image.frameWidth, sy + image.frameHeight);
   if (box.Empty()) return;   // far off the screen: no row of the frame is looked at
-  ForEachVisibleRun(image, frame, box, sx, sy,
-                    [](std::uint32_t* dst, const std::uint32_t*, int count, const OpaqueRun&) {
-                      FillColourSpan(dst, count);
-                    });
+  ForEachRunInBox(image, image.solidRuns, frame, box, sx, sy,
+                  [](std::uint32_t* dst, const std::uint32_t*, int count, const PixelRun&) {
+                    FillColourSpan(dst, count);
+                  });
 }

@@ -8,12 +8,30 @@
 #include <cstdint>
 #include <vector>
 
-// A horizontal run of pixels [begin, end) of one frame row whose alpha is at
-// least 128: the pixels that masked drawing copies and overlap tests count.
-struct OpaqueRun {
+// A horizontal run of pixels [begin, end) of one frame row.
+struct PixelRun {
   std::int32_t begin;
   std::int32_t end;
   bool allOpaque;  // every pixel has alpha 255, so the run is copied as it stands
+};
+
+// The runs of every frame row: row r (frame * frameHeight + y) owns
+// runs[rowStart[r]] up to runs[rowStart[r + 1]], left to right.
+struct RunTable {
+  std::vector<PixelRun> runs;
+  std::vector<std::uint32_t> rowStart;
+};
+
+// A frame whose pixels are an opaque rectangle [x0, x1) x [y0, y1) on a fully
+// transparent field (a tile of the wall): drawn in white at full strength it
+// is copied row by row without looking at its runs. Empty when the frame is
+// any other picture.
+struct OpaqueBlock {
+  int x0 = 0;
+  int y0 = 0;
+  int x1 = 0;
+  int y1 = 0;
+  bool Empty() const { return x0 >= x1 || y0 >= y1; }
 };
 
 // Frames are stored one after the other, each frameWidth x frameHeight, row by
@@ -26,10 +44,15 @@ struct ImageData {
   int anchorY = 0;
   int flags = 0;
   std::vector<std::uint32_t> pixels;
-  // The opaque runs of every frame row: row r (frame * frameHeight + y) owns
-  // runs[runStart[r]] up to runs[runStart[r + 1]].
-  std::vector<OpaqueRun> runs;
-  std::vector<std::uint32_t> runStart;
+  // Worked out once per picture, so drawing never looks at the pixels it
+  // leaves alone:
+  // - solidRuns: the maximal runs of pixels with alpha >= 128, the pixels
+  //   that masked drawing copies and overlap tests count;
+  // - visibleRuns: the pixels with alpha above 0, the ones blending can
+  //   change, cut into runs that are either all of alpha 255 or none of it.
+  RunTable solidRuns;
+  RunTable visibleRuns;
+  std::vector<OpaqueBlock> opaqueBlocks;   // one per frame
 
   bool HasFrame(int frame) const { return frame >= 0 && frame < frameCount; }
   std::uint32_t* FramePixels(int frame) {
@@ -45,8 +68,8 @@ struct ImageData {
 constexpr std::int64_t NoMaskColour = -1;
 extern std::int64_t MaskColour;
 
-// Recomputes the opaque runs of every frame, after loading or a capture.
-void BuildOpaqueRuns(ImageData& image);
+// Recomputes the runs of every frame, after loading or a capture.
+void BuildPixelRuns(ImageData& image);
 
 // Loads a PNG (an "incbin::" name from the built-in files, any other from
 // disk) and cuts it into frames of frameWidth x frameHeight, or one frame of

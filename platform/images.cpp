@@ -19,15 +19,61 @@ bool IsSolid(std::uint32_t pixel) { return (pixel >> 24) >= SolidAlpha; }
 
 std::int64_t MaskOfFlags(int flags) { return (flags & ImageMasked) != 0 ? MaskColour : NoMaskColour; }
 
-void AppendRowRuns(ImageData& image, const std::uint32_t* row) {
+bool IsOpaque(std::uint32_t pixel) { return (pixel >> 24) == 255; }
+
+// The maximal runs of one row whose pixels pass `inRun`; with splitAtOpacity
+// a run also ends where the pixels change between alpha 255 and below it.
+template <typename InRun>
+void AppendRowRuns(RunTable& table, const std::uint32_t* row, int width, InRun inRun, bool splitAtOpacity) {
   int x = 0;
-  while (x < image.frameWidth) {
-    while (x < image.frameWidth && !IsSolid(row[x])) ++x;
+  while (x < width) {
+    while (x < width && !inRun(row[x])) ++x;
+    if (x == width) break;
     int begin = x;
+    const bool firstOpaque = IsOpaque(row[x]);
     bool allOpaque = true;
-    for (; x < image.frameWidth && IsSolid(row[x]); ++x) allOpaque = allOpaque && (row[x] >> 24) == 255;
-    if (x > begin) image.runs.push_back(OpaqueRun{begin, x, allOpaque});
+    for (; x < width && inRun(row[x]); ++x) {
+      if (splitAtOpacity && IsOpaque(row[x]) != firstOpaque) break;
+      allOpaque = allOpaque && IsOpaque(row[x]);
+    }
+    table.runs.push_back(PixelRun{begin, x, allOpaque});
   }
+}
+
+template <typename InRun>
+void BuildRunTable(RunTable& table, const ImageData& image, InRun inRun, bool splitAtOpacity) {
+  std::size_t rows = static_cast<std::size_t>(image.frameCount) * image.frameHeight;
+  table.runs.clear();
+  table.rowStart.assign(rows + 1, 0);
+  for (std::size_t r = 0; r < rows; ++r) {
+    table.rowStart[r] = static_cast<std::uint32_t>(table.runs.size());
+    AppendRowRuns(table, image.pixels.data() + r * image.frameWidth, image.frameWidth, inRun, splitAtOpacity);
+  }
+  table.rowStart[rows] = static_cast<std::uint32_t>(table.runs.size());
+}
+
+// The frame's opaque rectangle, when its visible pixels are one: the rows
+// that show anything are consecutive and each is one opaque run of the same
+// columns.
+OpaqueBlock FindOpaqueBlock(const ImageData& image, int frame) {
+  const RunTable& table = image.visibleRuns;
+  const std::size_t firstRow = static_cast<std::size_t>(frame) * image.frameHeight;
+  OpaqueBlock block;
+  bool ended = false;  // a row without pixels came after the block's rows
+  for (int y = 0; y < image.frameHeight; ++y) {
+    const std::uint32_t start = table.rowStart[firstRow + y];
+    const std::uint32_t count = table.rowStart[firstRow + y + 1] - start;
+    if (count == 0) {
+      ended = !block.Empty();
+      continue;
+    }
+    const PixelRun& run = table.runs[start];
+    if (count > 1 || !run.allOpaque || ended) return OpaqueBlock{};
+    if (block.Empty()) block = OpaqueBlock{run.begin, y, run.end, y};
+    if (run.begin != block.x0 || run.end != block.x1) return OpaqueBlock{};
+    block.y1 = y + 1;
+  }
+  return block;
 }
 
 // Cuts a decoded picture into frames, left to right then top to bottom. Cells
@@ -62,7 +108,7 @@ Image ImageFromPicture(const PngPicture& picture, int frameWidth, int frameHeigh
       }
     }
   }
-  BuildOpaqueRuns(*image);
+  BuildPixelRuns(*image);
   return image;
 }
 
@@ -79,15 +125,12 @@ PlacedBox PlaceFrame(const ImageData& image, int x, int y) {
 
 }  // namespace
 
-void BuildOpaqueRuns(ImageData& image) {
-  std::size_t rows = static_cast<std::size_t>(image.frameCount) * image.frameHeight;
-  image.runs.clear();
-  image.runStart.assign(rows + 1, 0);
-  for (std::size_t r = 0; r < rows; ++r) {
-    image.runStart[r] = static_cast<std::uint32_t>(image.runs.size());
-    AppendRowRuns(image, image.pixels.data() + r * image.frameWidth);
-  }
-  image.runStart[rows] = static_cast<std::uint32_t>(image.runs.size());
+void BuildPixelRuns(ImageData& image) {
+  BuildRunTable(image.solidRuns, image, IsSolid, false);
+  BuildRunTable(image.visibleRuns, image, [](std::uint32_t pixel) { return (pixel >> 24) != 0; }, true);
+  image.opaqueBlocks.assign(static_cast<std::size_t>(image.frameCount), OpaqueBlock{});
+  for (int frame = 0; frame < image.frameCount; ++frame)
+    image.opaqueBlocks[static_cast<std::size_t>(frame)] = FindOpaqueBlock(image, frame);
 }
 
 Image LoadPictureFile(const std::string& path, int frameWidth, int frameHeight, int frameCount, int flags,
@@ -131,7 +174,7 @@ Image CreateBlankImage(int width, int height, int frames, int flags) {
   image->frameCount = frames;
   image->flags = flags;
   image->pixels.assign(static_cast<std::size_t>(width) * height * frames, 0u);
-  BuildOpaqueRuns(*image);
+  BuildPixelRuns(*image);
   return image;
 }
 
@@ -154,7 +197,7 @@ void CaptureToFrame(const Image& image, int frame, int sx, int sy) {
       out[static_cast<std::size_t>(y) * image->frameWidth + x] = pixel;
     }
   }
-  BuildOpaqueRuns(*image);
+  BuildPixelRuns(*image);
 }
 
 Pixmap LockFramePixels(const Image& image, int frame) {

@@ -115,6 +115,13 @@ void DrawSegment(int x1, int y1, int x2, int y2);      // one pixel wide, both e
 void FillEllipse(int x, int y, int w, int h);          // inside the rectangle (x, y, w, h)
 void DrawFrame(const Image& image, int x, int y, int frame);   // out-of-range frame: nothing
 void TileFrame(const Image& image, int x, int y, int frame);   // repeated over the whole clip, aligned to (x, y)
+// FillRectangle under a picture that TileFrame(image, tileX, tileY, frame)
+// draws over it next in white: the pixels those tiles will replace whatever
+// lies under them (alpha 255 at full strength, alpha >= 128 in masked mode)
+// are left alone, so the fill followed by the tiles gives exactly the pixels
+// of the whole fill followed by them, at the cost of filling what shows
+// through.
+void FillRectangleUnderTiles(int x, int y, int w, int h, const Image& image, int tileX, int tileY, int frame);
 void DrawSystemText(const std::string& text, int x, int y);    // built-in 8x16 Latin-1 font, current colour
 int SystemTextWidth(const std::string& text);                  // 8 pixels a character
 int SystemTextHeight(const std::string& text = std::string()); // 16

@@ -357,6 +357,190 @@ TEST_F(CanvasTest, OpaqueRunsInBlendedPicturesMatchThePixelRule) {
   }
 }
 
+// Pictures drawn run by run against the pixel rule worked out one pixel at a
+// time, over a canvas whose every pixel differs, in both modes, at several
+// strengths and tints, placed across the clip, the canvas edges and an
+// anchor: a picture mixing clear, half-clear and opaque pixels in runs of
+// every length, an opaque block on a clear field as the wall tiles are, and
+// pictures that only nearly are one. Any pixel a run or a block is wrongly
+// cut at, skipped or copied shows.
+constexpr int PatternWidth = 40, PatternHeight = 6;
+constexpr int PaintedWidth = 120, PaintedHeight = 40;   // the canvas corner the cases draw in
+
+// A picture of the pattern's size with the given alpha at each pixel.
+template <typename Alpha>
+Pixels PatternWithAlpha(Alpha alpha) {
+  Pixels pixels;
+  for (int y = 0; y < PatternHeight; ++y)
+    for (int x = 0; x < PatternWidth; ++x)
+      pixels.push_back(Argb(alpha(x, y), (x * 37 + y) & 255, (x * 11 + 70 * y) & 255, (200 - 3 * x) & 255));
+  return pixels;
+}
+
+Pixels MixedAlphaPattern() {
+  static const int alphas[] = {0, 255, 255, 255, 1, 127, 128, 200, 254, 255, 0, 0, 255, 255, 255, 255, 255,
+                               255, 255, 255, 255, 255, 64};
+  return PatternWithAlpha([](int x, int y) { return alphas[(x + 5 * y) % std::size(alphas)]; });
+}
+
+// Opaque in columns 3 to 26 of rows 1 to 4, clear elsewhere, but for `odd`.
+template <typename Odd>
+Pixels BlockPattern(Odd odd) {
+  return PatternWithAlpha([odd](int x, int y) {
+    const int alpha = x >= 3 && x < 27 && y >= 1 && y < 5 ? 255 : 0;
+    return odd(x, y, alpha);
+  });
+}
+
+// The corner of the canvas the cases draw in, row by row.
+Pixels Corner() {
+  Pixels pixels;
+  for (int y = 0; y < PaintedHeight; ++y) {
+    const std::uint32_t* row = CanvasPixels() + static_cast<std::size_t>(y) * CanvasWidth;
+    pixels.insert(pixels.end(), row, row + PaintedWidth);
+  }
+  return pixels;
+}
+
+// A fresh canvas with the backdrop in the corner.
+void PaintCorner(const Image& backdrop) {
+  CanvasReset();
+  DrawFrame(backdrop, 0, 0, 0);
+}
+
+// A picture of the corner's size, a different colour in every pixel.
+Image Backdrop() {
+  Pixels pixels;
+  for (int y = 0; y < PaintedHeight; ++y)
+    for (int x = 0; x < PaintedWidth; ++x) pixels.push_back(Rgb((x * 5 + y) & 255, (x + 9 * y) & 255, (x * y) & 255));
+  return MakeImage(pixels, PaintedWidth, PaintedHeight);
+}
+
+// One frame pixel over one canvas pixel by the documented rule.
+std::uint32_t PixelRule(std::uint32_t src, std::uint32_t dst, bool blending, double alpha, int tint) {
+  const int a = static_cast<int>(src >> 24);
+  if (!blending && a < 128) return dst;
+  const int ea = blending ? static_cast<int>(std::lround(a * alpha)) : 255;
+  std::uint32_t out = 0xFF000000u;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const int k = (tint >> shift) & 255;
+    const int s = ((static_cast<int>(src >> shift) & 255) * k + 127) / 255;
+    const int d = static_cast<int>(dst >> shift) & 255;
+    out |= static_cast<std::uint32_t>((s * ea + d * (255 - ea) + 127) / 255) << shift;
+  }
+  return out;
+}
+
+TEST_F(CanvasTest, PicturesFollowThePixelRuleUnderEveryMode) {
+  struct PictureCase {
+    const char* name;
+    Pixels pixels;
+  };
+  const auto same = [](int, int, int alpha) { return alpha; };
+  const std::vector<PictureCase> pictures = {
+      {"mixed runs", MixedAlphaPattern()},
+      {"an opaque block", BlockPattern(same)},
+      {"a block with a shorter row", BlockPattern([](int x, int y, int a) { return y == 2 && x == 26 ? 0 : a; })},
+      {"a block with a hole", BlockPattern([](int x, int y, int a) { return y == 3 && x == 9 ? 0 : a; })},
+      {"a block cut by a clear row", BlockPattern([](int, int y, int a) { return y == 2 ? 0 : a; })},
+      {"a block with a half-clear pixel", BlockPattern([](int x, int y, int a) { return y == 4 && x == 3 ? 128 : a; })},
+      {"a block and a pixel beside it", BlockPattern([](int x, int y, int a) { return y == 0 && x == 39 ? 255 : a; })},
+  };
+  struct Placement {
+    const char* name;
+    int clipX, clipY, clipW, clipH, offsetX, offsetY, anchorX, anchorY, x, y;
+  };
+  const std::vector<Placement> placements = {
+      {"whole, inside", 0, 0, 800, 600, 0, 0, 0, 0, 30, 10},
+      {"cut by the clip on every side", 37, 11, 21, 3, 0, 0, 0, 0, 30, 10},
+      {"cut one pixel into a run", 42, 0, 9, 600, 0, 0, 0, 0, 30, 10},
+      {"off the canvas's top-left corner", 0, 0, 800, 600, 5, 3, 0, 0, -12, -5},
+      {"anchored, with an offset", 0, 0, 800, 600, 20, 4, 7, 2, 9, 9},
+  };
+  const Image backdrop = Backdrop();
+  PaintCorner(backdrop);
+  const Pixels before = Corner();
+  for (const PictureCase& picture : pictures) {
+    const Image image = MakeImage(picture.pixels, PatternWidth, PatternHeight);
+    for (const Placement& p : placements)
+      for (bool blending : {false, true})
+        for (double alpha : {1.0, 0.999, 0.5, 0.1, 0.006, 0.0})
+          for (int tint : {0xFFFFFF, 0x808080, 0xFF005A}) {
+            SCOPED_TRACE(testing::Message() << picture.name << ", " << p.name << (blending ? ", mode 3" : ", masked")
+                                            << ", alpha " << alpha << ", tint " << std::hex << tint);
+            PaintCorner(backdrop);
+            SetClipRect(p.clipX, p.clipY, p.clipW, p.clipH);
+            SetDrawOffset(p.offsetX, p.offsetY);
+            SetImageAnchor(image, p.anchorX, p.anchorY);
+            SetBlendMode(blending ? BlendAlpha : BlendMasked);
+            SetDrawAlpha(alpha);
+            SetDrawColour(tint >> 16, (tint >> 8) & 255, tint & 255);
+            DrawFrame(image, p.x, p.y, 0);
+            const int left = p.x + p.offsetX - p.anchorX, top = p.y + p.offsetY - p.anchorY;
+            const Rect clip{p.clipX, p.clipY, p.clipW, p.clipH};
+            Pixels want = before;
+            for (int y = 0; y < PaintedHeight; ++y)
+              for (int x = 0; x < PaintedWidth; ++x)
+                if (clip.Contains(x, y) && Rect{left, top, PatternWidth, PatternHeight}.Contains(x, y)) {
+                  std::uint32_t& pixel = want[static_cast<std::size_t>(y) * PaintedWidth + x];
+                  pixel = PixelRule(picture.pixels[static_cast<std::size_t>(y - top) * PatternWidth + (x - left)],
+                                    pixel, blending, alpha, tint);
+                }
+            const Pixels drawn = Corner();
+            const auto differ = std::mismatch(drawn.begin(), drawn.end(), want.begin()).first - drawn.begin();
+            ASSERT_EQ(differ, static_cast<std::ptrdiff_t>(drawn.size()))
+                << "pixel (" << differ % PaintedWidth << ", " << differ / PaintedWidth << ")";
+          }
+  }
+}
+
+// A fill under tiles leaves out only what the tiles then replace: followed by
+// the tiles it must give the canvas that the whole fill followed by them
+// gives, whatever shows through, in either mode, at any strength, where the
+// clip, the offset, the anchor and the tiles' alignment cut the rectangle.
+TEST_F(CanvasTest, FillUnderTilesGivesTheWholeFillsPicture) {
+  const Pixels strip = MixedAlphaPattern();
+  const Image tiles = MakeStrip(strip, PatternWidth, PatternHeight, PatternWidth / 2, PatternHeight / 2, 4);
+  const Image backdrop = Backdrop();
+  struct FillCase {
+    const char* name;
+    int clipX, clipY, clipW, clipH, offsetX, anchorX, fillX, fillY, fillW, fillH, tileX, tileY, frame;
+  };
+  constexpr int W = PaintedWidth, H = PaintedHeight;
+  for (const FillCase& c : std::vector<FillCase>{
+           {"the clip filled, tiles aligned to it", 0, 0, W, H, 0, 0, 0, 0, W, H, 0, 0, 1},
+           {"tiles aligned left of and above the fill", 0, 0, W, H, 0, 0, 3, 2, 77, 31, -7, 13, 2},
+           {"fill cut by the clip, with offset and anchor", 10, 5, 90, 20, 16, 3, -30, -4, 200, 50, 5, 1, 3},
+           {"a fill inside a single run", 0, 0, W, H, 0, 0, 23, 1, 2, 1, 20, 0, 1},
+           {"no such frame: the whole fill stays", 0, 0, W, H, 0, 0, 0, 0, 50, 20, 0, 0, 9},
+       })
+    for (bool blending : {false, true})
+      for (double alpha : {1.0, 0.999, 0.5}) {
+        SCOPED_TRACE(testing::Message() << c.name << (blending ? ", mode 3" : ", masked") << ", alpha " << alpha);
+        auto draw = [&](bool underTiles) {
+          PaintCorner(backdrop);
+          SetClipRect(c.clipX, c.clipY, c.clipW, c.clipH);
+          SetDrawOffset(c.offsetX, 0);
+          SetImageAnchor(tiles, c.anchorX, 0);
+          SetBlendMode(blending ? BlendAlpha : BlendMasked);
+          SetDrawAlpha(alpha);
+          SetDrawColour(40, 250, 90);
+          if (underTiles)
+            FillRectangleUnderTiles(c.fillX, c.fillY, c.fillW, c.fillH, tiles, c.tileX, c.tileY, c.frame);
+          else
+            FillRectangle(c.fillX, c.fillY, c.fillW, c.fillH);
+          SetDrawColour(255, 255, 255);
+          TileFrame(tiles, c.tileX, c.tileY, c.frame);
+          return Corner();
+        };
+        const Pixels whole = draw(false);
+        const Pixels under = draw(true);
+        const auto differ = std::mismatch(under.begin(), under.end(), whole.begin()).first - under.begin();
+        ASSERT_EQ(differ, static_cast<std::ptrdiff_t>(under.size()))
+            << "pixel (" << differ % PaintedWidth << ", " << differ / PaintedWidth << ")";
+      }
+}
+
 // Wide fills are blended several pixels at a time: every channel value under
 // every column position must still follow the rounding rule exactly.
 TEST_F(CanvasTest, WideBlendedFillsFollowTheRoundingRule) {

@@ -231,27 +231,32 @@ void DrawShowcase() {
 
 // The pictures under tests/data are rewritten from what is drawn when the
 // test runs with QV_UPDATE_REFERENCES set (after a change to the game's
-// pictures, and only once the new ones have been looked at).
+// pictures, and only once the new ones have been looked at). The game's
+// pictures are either clear or opaque, so the scene is the same picture in
+// masked mode and under blend mode 3 at full strength, the mode play runs in
+// once a menu has set it.
 TEST_F(SceneTest, ScenesMatchTheirReferencePictures) {
   const bool update = std::getenv("QV_UPDATE_REFERENCES") != nullptr;
-  for (int style = 0; style < 6; ++style) {
-    SCOPED_TRACE(style);
-    FreshLevel();
-    BuildShowcaseRoom(style);
-    DrawShowcase();
-    const std::string path = std::string(QV_SOURCE_DIR "/tests/data/scene_style") + std::to_string(style) + ".png";
-    if (update) {
-      ASSERT_TRUE(WritePng(path, headless::Pixels(), CanvasWidth, CanvasHeight, false));
+  for (int mode : {BlendMasked, BlendAlpha})
+    for (int style = 0; style < 6; ++style) {
+      SCOPED_TRACE(testing::Message() << "style " << style << ", blend mode " << mode);
+      FreshLevel();
+      SetBlendMode(mode);
+      BuildShowcaseRoom(style);
+      DrawShowcase();
+      const std::string path = std::string(QV_SOURCE_DIR "/tests/data/scene_style") + std::to_string(style) + ".png";
+      if (update && mode == BlendMasked) {
+        ASSERT_TRUE(WritePng(path, headless::Pixels(), CanvasWidth, CanvasHeight, false));
+      }
+      const Bytes png = ReadBytes(path);
+      PngPicture reference;
+      ASSERT_TRUE(DecodePng(png.data(), png.size(), reference)) << path;
+      ASSERT_EQ(reference.width, CanvasWidth);
+      ASSERT_EQ(reference.height, CanvasHeight);
+      int differing = 0;
+      for (int i = 0; i < CanvasWidth * CanvasHeight; ++i) differing += (reference.pixels[i] | 0xFF000000u) != (headless::Pixels()[i] | 0xFF000000u);
+      EXPECT_EQ(differing, 0) << "pixels differ from " << path;
     }
-    const Bytes png = ReadBytes(path);
-    PngPicture reference;
-    ASSERT_TRUE(DecodePng(png.data(), png.size(), reference)) << path;
-    ASSERT_EQ(reference.width, CanvasWidth);
-    ASSERT_EQ(reference.height, CanvasHeight);
-    int differing = 0;
-    for (int i = 0; i < CanvasWidth * CanvasHeight; ++i) differing += (reference.pixels[i] | 0xFF000000u) != (headless::Pixels()[i] | 0xFF000000u);
-    EXPECT_EQ(differing, 0) << "pixels differ from " << path;
-  }
 }
 
 }  // namespace
