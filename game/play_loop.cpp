@@ -35,7 +35,8 @@ void RestartKey() {
   Game->State = GameStateStartLevel;
 }
 
-// Steps 3 to 13 of a frame: shared by the loop's frame and PlayFrame.
+// The middle of a frame, from the scene to the quit question: shared by the
+// loop's frame and PlayFrame.
 void SceneAndKeys(int pauseFlips) {
   DrawPlayScene();
   AllGoldFlashStep();

@@ -106,22 +106,16 @@ expect_pixels() {
   done
 }
 
-# How many pixels differ between two pictures of the same size.
-differing_pixels() {
-  local count
-  count=$(timeout 10 compare -metric AE "$1" "$2" null: 2>&1 >/dev/null) || true
-  [[ $count =~ ^[0-9]+$ ]] || count=999999
-  echo "$count"
-}
-
 # True when the rectangle WxH+X+Y of picture $1 is, pixel for pixel, the
 # rectangle W2xH2+X2+Y2 (the same size) of picture $3:
 #   same_region SHOT "WxH+X+Y" PICTURE "X2,Y2"
+# One ImageMagick call crops both and counts the differing colours (alpha
+# left out), so that a test polling a screen spends little between polls.
 same_region() {
-  local size=${2%%+*} at=${4/,/+}
-  timeout 10 convert "$1" -crop "$2" +repage "png24:$work/region-a.png" 2>/dev/null || return 1
-  timeout 10 convert "$3" -crop "$size+$at" +repage "png24:$work/region-b.png" 2>/dev/null || return 1
-  [[ $(differing_pixels "$work/region-a.png" "$work/region-b.png") == 0 ]]
+  local size=${2%%+*} at=${4/,/+} count
+  count=$(timeout 10 convert "$1[$2]" "$3[$size+$at]" -alpha off -metric AE -compare -format '%[distortion]' info: 2>/dev/null) ||
+    return 1
+  [[ $count == 0 ]]
 }
 
 # True when the rectangle WxH+X+Y of picture $1 is black throughout.
