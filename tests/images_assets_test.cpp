@@ -319,8 +319,11 @@ std::vector<std::pair<std::string, GlyphCell>> FixedGlyphs() {
 // behind, thickened by a shadow to the lower right, so a caption reads over
 // walls of its own colour.
 TEST_F(ImageAssets, FixedFontGlyphsKeepADarkRimAndShadow) {
-  for (const auto& [what, glyph] : FixedGlyphs()) {
-    SCOPED_TRACE(what);
+  // Named references rather than a structured binding: lambdas below capture
+  // the glyph, which clang accepts for a binding only from version 16.
+  for (const auto& entry : FixedGlyphs()) {
+    const GlyphCell& glyph = entry.second;
+    SCOPED_TRACE(entry.first);
     auto at = [&glyph](int x, int y) { return glyph.At(x, y); };
     int lightOnTheEdge = 0, unshadowed = 0;
     for (int y = 0; y < 16; ++y)
@@ -373,8 +376,11 @@ TEST_F(ImageAssets, VariableFontCapitalsMHNWStayApart) {
 // among them, are drawn shapes: a chequer of pixels that each stand out
 // from all four neighbours reads as a dithering test, not as a sign.
 TEST_F(ImageAssets, FixedFontGlyphsAreShapesNotChequers) {
-  for (const auto& [what, glyph] : FixedGlyphs()) {
-    SCOPED_TRACE(what);
+  // Named references rather than a structured binding: lambdas below capture
+  // the glyph, which clang accepts for a binding only from version 16.
+  for (const auto& entry : FixedGlyphs()) {
+    const GlyphCell& glyph = entry.second;
+    SCOPED_TRACE(entry.first);
     auto standsOut = [&glyph](int x, int y, int nx, int ny) {
       return glyph.At(nx, ny) >= 0 && std::abs(glyph.At(nx, ny) - glyph.At(x, y)) >= 40;
     };
