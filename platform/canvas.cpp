@@ -612,8 +612,9 @@ void DrawFrameShape(const ImageData& image, int x, int y, int frame) {
   std::int64_t sy = std::int64_t{y} + OffsetY - image.anchorY;
   Box box = ClipScreenBox(sx, sy, sx + image.frameWidth, sy + image.frameHeight);
   if (box.Empty()) return;   // far off the screen: no row of the frame is looked at
+  const ColourFill fill;
   ForEachRunInBox(image, image.solidRuns, frame, box, sx, sy,
-                  [](std::uint32_t* dst, const std::uint32_t*, int count, const PixelRun&) {
-                    FillColourSpan(dst, count);
+                  [&fill](std::uint32_t* dst, const std::uint32_t*, int count, const PixelRun&) {
+                    fill.Span(dst, count);
                   });
 }

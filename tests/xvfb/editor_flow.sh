@@ -195,8 +195,7 @@ check_level_file() {
 }
 
 copy_game
-level_word=$(sed -n 44p "$build/Langs/Lang.txt" | tr -d '\r' | tr '[:lower:]' '[:upper:]')
-make_caption "${level_word}${name^^}"
+make_level_caption "${name^^}"
 
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 start_watchdog 170

@@ -94,8 +94,7 @@ key() {
 
 # The program in a folder of its own with its data; English, in a window.
 copy_game
-level_word=$(sed -n 44p "$build/Langs/Lang.txt" | tr -d '\r' | tr '[:lower:]' '[:upper:]')
-make_caption "${level_word}1"
+make_level_caption 1
 
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 start_watchdog 170

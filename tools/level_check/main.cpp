@@ -49,10 +49,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Frames a playback may run past its solution's last input for the exit
-// sequence to end, as the solution maker allows.
-constexpr int FramesAfterSolution = 1200;
-
 struct ShippedLevel {
   std::string name;            // "Level <n>" or "Tut<n>"
   solutions::LevelId id;
@@ -190,7 +186,7 @@ Result PlayBack(const fs::path& scratch, const ShippedLevel& shipped, const solu
   };
   const int goldAtStart = goldLeft();
   Result result;
-  result.outcome = solutions::PlayToEnd({}, shipped.solutionFrames + FramesAfterSolution);
+  result.outcome = solutions::PlayToEnd({}, shipped.solutionFrames + solutions::FramesAfterInput);
   result.score = Player->Score;
   result.lives = Player->Lives;
   result.gold = goldAtStart - goldLeft();

@@ -41,8 +41,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Frames allowed after the script for the exit sequence to finish.
-constexpr int FramesAfterScript = 1200;
 // Longer scripts are played this far (over four hours of play).
 constexpr int MaxScriptFrames = 1000000;
 // --shots keeps a picture of the playback once a second.
@@ -155,7 +153,8 @@ int main(int argc, char** argv) {
   if (Game->State != GameStatePlaying) return fail("the level did not start");
   if (PlaybackMode != 0) return fail("a solution was found in the scratch folder");
   std::vector<Place> run;
-  const auto recorded = solutions::PlayToEnd(script, scriptFrames + FramesAfterScript, [&](int frame, int line) {
+  const int frameLimit = scriptFrames + solutions::FramesAfterInput;
+  const auto recorded = solutions::PlayToEnd(script, frameLimit, [&](int frame, int line) {
     run.push_back(PlaceNow());
     if (!trace) return;
     std::printf("%5d line %3d  x %4d y %4d  room %d,%d  action %2d  door %d", frame, line, Player->X,
@@ -185,7 +184,7 @@ int main(int argc, char** argv) {
     headless::SkipDrawing(!first || shots.empty());
     solutions::EnterAfter(*id, state);
     std::vector<Place> playback;
-    replayed = solutions::PlayToEnd({}, recorded.frames + FramesAfterScript,
+    replayed = solutions::PlayToEnd({}, recorded.frames + solutions::FramesAfterInput,
                                     [&](int frame, int) {
                                       playback.push_back(PlaceNow());
                                       if (!shots.empty() && first && frame % ShotEvery == 1)

@@ -337,6 +337,10 @@ struct Outcome {
   int stuckLine = 0;          // the source line of a goal line that gave up
 };
 
+// Frames a playback may run past its last input for the exit sequence to
+// end: the solution maker and the level check both allow this much.
+constexpr int FramesAfterInput = 1200;
+
 // Plays from the level's start until play ends or `frameLimit` frames have
 // run. The script's keys are held frame by frame (none once it has run out);
 // `watch` sees every frame after it was drawn, with the script line in force.

@@ -29,6 +29,15 @@ make_caption() {
   caption_width=$((16 * ${#text}))
 }
 
+# The intro card's caption of the level named NAME: the language file's
+# level word (line 44), upper-cased as the card shows it, then NAME; made
+# with make_caption. The caller sets `build` and `images`.
+make_level_caption() {
+  local word
+  word=$(sed -n 44p "$build/Langs/Lang.txt" | tr -d '\r' | tr '[:lower:]' '[:upper:]')
+  make_caption "$word$1"
+}
+
 # The program opens its window twice at start-up, and SDL may replace a
 # window while it sets up, so every use looks the window up again.
 current_window() { await_window '^Quorvex$'; }
