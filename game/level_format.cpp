@@ -37,6 +37,15 @@ bool Refuse(std::string* why, const std::string& reason) {
   return false;
 }
 
+// The reason for a group cut short. Built by appending, not with operator+
+// on a temporary: g++ 12 at -O1 and above warns falsely (-Warray-bounds)
+// inside the inlined concatenation.
+bool RefuseGroup(std::string* why, const char* where, const char* name, const char* after) {
+  std::string reason = where;
+  reason.append(name).append(after);
+  return Refuse(why, reason);
+}
+
 bool IsCell(int x, int y) { return x < RoomColumns && y < RoomRows; }
 bool IsRoom(int column, int row) { return column < RoomsAcross && row < RoomsAcross; }
 
@@ -114,9 +123,9 @@ bool CheckExitDoor(const LevelExitDoor& door, std::string* why) {
 template <typename Record, typename Fill>
 bool ReadGroup(FieldReader& in, std::size_t size, std::vector<Record>& out, Fill fill, std::string* why,
                const char* name) {
-  if (!in.Has(1)) return Refuse(why, std::string("file ends before the ") + name + " count");
+  if (!in.Has(1)) return RefuseGroup(why, "file ends before the ", name, " count");
   const int count = in.Next();
-  if (!in.Has(size * count)) return Refuse(why, std::string("file ends inside the ") + name);
+  if (!in.Has(size * count)) return RefuseGroup(why, "file ends inside the ", name, "");
   out.resize(count);
   for (Record& record : out) fill(in, record);
   return true;

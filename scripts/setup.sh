@@ -55,11 +55,11 @@ qv_build() {
 
 # qv_build_sanitized TARGET [configure options...]: builds TARGET in
 # build-test/ with clang, in Debug, with AddressSanitizer and
-# UndefinedBehaviorSanitizer and the fuzz programs; the tests, the soak and
-# CI's short fuzz runs share this one build.
+# UndefinedBehaviorSanitizer and the fuzz programs, warnings as errors; the
+# tests, the soak and CI's short fuzz runs share this one build.
 qv_build_sanitized() {
   local target=$1
   shift
   qv_build build-test "$target" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=Debug -DQV_FUZZ=ON "$@"
+    -DCMAKE_BUILD_TYPE=Debug -DQV_FUZZ=ON -DQV_WERROR=ON "$@"
 }

@@ -35,7 +35,7 @@ trap "exit 1" INT
 # KEEP_SHOTS=file.png keeps the last screen the test looked at.
 on_fail() {
   show_game_errors
-  if [[ -n ${KEEP_SHOTS:-} && -e $work/shot.xwd ]] && timeout 10 convert "xwd:$work/shot.xwd" "png24:$KEEP_SHOTS"; then
+  if [[ -n ${KEEP_SHOTS:-} && -e $work/shot.xwd ]] && timeout "$tool_limit" convert "xwd:$work/shot.xwd" "png24:$KEEP_SHOTS"; then
     echo "last screen: $KEEP_SHOTS" >&2
   fi
 }
@@ -54,7 +54,7 @@ shot_data=0 shot_row=0
 shot() {
   local id fields
   id=$(the_window)
-  [[ -n $id ]] && timeout 10 xwd -silent -id "$id" >"$work/shot.xwd" 2>/dev/null || return 1
+  [[ -n $id ]] && timeout "$tool_limit" xwd -silent -id "$id" >"$work/shot.xwd" 2>/dev/null || return 1
   read -r -a fields <<<"$(od -An -tu4 --endian=big -N 80 "$work/shot.xwd" | tr -s ' \n' ' ')"
   ((${#fields[@]} == 20 && fields[11] == 32)) || return 1
   shot_data=$((fields[0] + 12 * fields[19]))
@@ -83,7 +83,7 @@ shows() {
   local x=$1 y=$2 w=$3 h=$4 picture=$5 px=$6 py=$7 part row
   part=$work/part-$(basename "$picture")-$w-$h-$px-$py.bgra
   if [[ ! -e $part ]]; then
-    timeout 10 convert "$picture" -crop "${w}x$h+$px+$py" +repage -alpha off -alpha opaque "bgra:$part" ||
+    timeout "$tool_limit" convert "$picture" -crop "${w}x$h+$px+$py" +repage -alpha off -alpha opaque "bgra:$part" ||
       fail "cannot cut a part of $(basename "$picture")"
   fi
   for row in 0 $((h / 4)) $((h / 2)) $((3 * h / 4)) $((h - 1)); do
@@ -116,11 +116,11 @@ outline_at() {
 }
 no_outline_at() { shot && ! pixels_are "$1,$2=255,100,255"; }
 
-key() { timeout 5 xdotool key --window "$(the_window)" "$1" || fail "cannot send the key $1"; }
-point() { timeout 5 xdotool mousemove --window "$(the_window)" "$1" "$2" || fail "cannot move the pointer"; }
+key() { timeout "$quick_limit" xdotool key --window "$(the_window)" "$1" || fail "cannot send the key $1"; }
+point() { timeout "$quick_limit" xdotool mousemove --window "$(the_window)" "$1" "$2" || fail "cannot move the pointer"; }
 click() {
   point "$1" "$2"
-  timeout 5 xdotool click --window "$(the_window)" 1 || fail "cannot click"
+  timeout "$quick_limit" xdotool click --window "$(the_window)" 1 || fail "cannot click"
 }
 
 # Points at cell (column, row) of the room and waits until the editor has
@@ -136,7 +136,7 @@ place_at_cell() {
   point 700 440
   await "no outline at cell ($1, $2)" 10 no_outline_at $(($1 * 24)) $(($2 * 24))
   point_at_cell "$@"
-  timeout 5 xdotool click --window "$(the_window)" 1 || fail "cannot click"
+  timeout "$quick_limit" xdotool click --window "$(the_window)" 1 || fail "cannot click"
 }
 
 # A side-panel tool: columns 52 pixels apart from x 650, rows from y 0.
@@ -220,9 +220,9 @@ choose_tool $tool_brick
 key F9
 await "the brick border" 10 brick_at_cell 0 5
 point_at_cell 1 14 24 24
-timeout 5 xdotool mousedown --window "$(the_window)" 1 || fail "cannot press the button"
+timeout "$quick_limit" xdotool mousedown --window "$(the_window)" 1 || fail "cannot press the button"
 for column in $(seq 2 9); do point_at_cell "$column" 14 24 24; done
-timeout 5 xdotool mouseup --window "$(the_window)" 1 || fail "cannot release the button"
+timeout "$quick_limit" xdotool mouseup --window "$(the_window)" 1 || fail "cannot release the button"
 for column in 1 5 8; do await "the floor at column $column" 10 brick_at_cell "$column" 14; done
 
 choose_tool $tool_start
@@ -236,7 +236,7 @@ place_at_cell 6 10 96 96
 point 560 100
 key F7
 await "the save requester" 10 requester_shown
-timeout 5 xdotool type --window "$(the_window)" --delay 50 "$name" || fail "cannot type the name"
+timeout "$quick_limit" xdotool type --window "$(the_window)" --delay 50 "$name" || fail "cannot type the name"
 key Return
 await "the saved level" 10 is_file "$level"
 await "the editor after saving" 10 requester_gone
@@ -262,9 +262,9 @@ await "the intro card of the test level" 30 card_shown
 cmp -s "$level" "$work/before_test" || fail "the level saved for the test differs from the one loaded"
 key space
 await "the test level in play" 30 level_shown
-timeout 5 xdotool keydown --window "$(the_window)" Right || fail "cannot hold Right"
+timeout "$quick_limit" xdotool keydown --window "$(the_window)" Right || fail "cannot hold Right"
 await "the solution of the level completed by hand" 30 is_file "$solution"
-timeout 5 xdotool keyup --window "$(the_window)" Right || true
+timeout "$quick_limit" xdotool keyup --window "$(the_window)" Right || true
 await "the intro card after the level" 30 card_shown
 
 # F8 in play restarts the level replaying its solution: the replay ends at
@@ -281,7 +281,7 @@ touch -d '1 minute ago' "$solution"
 cp -p "$solution" "$work/first_solution"
 key space
 await "the level live after the replay" 30 level_shown
-timeout 5 xdotool keydown --window "$(the_window)" Right || fail "cannot hold Right"
+timeout "$quick_limit" xdotool keydown --window "$(the_window)" Right || fail "cannot hold Right"
 await "the solution written again by a walk by hand" 30 changed_since "$solution" "$work/first_solution"
-timeout 5 xdotool keyup --window "$(the_window)" Right || true
+timeout "$quick_limit" xdotool keyup --window "$(the_window)" Right || true
 echo "PASS"

@@ -25,7 +25,7 @@ on_fail() {
 
 start_xvfb
 code=0
-timeout 120 "$build/tests/joystick_play" "$build" >"$work/play.out" 2>"$work/play.err" || code=$?
+timeout $((120 * wait_scale)) "$build/tests/joystick_play" "$build" >"$work/play.out" 2>"$work/play.err" || code=$?
 [[ $code == 0 ]] || fail "joystick play ended with code $code"
 cat "$work/play.out"
 echo "PASS"

@@ -24,10 +24,10 @@ printf '\001' >"$work/game/Country.ini"
 printf '\001' >"$work/game/Prefs.ini"
 
 # Runs the program with the environment changes "$@" and expects it to end
-# within 10 s with code 1 and a single line naming the missing display.
+# within 10 s (scaled) with code 1 and a single line naming the missing display.
 expect_refused() {
   local code=0
-  (cd "$work/game" && exec env "$@" timeout -s KILL 10 ./quorvex) >"$work/game.out" 2>"$work/game.err" || code=$?
+  (cd "$work/game" && exec env "$@" timeout -s KILL "$tool_limit" ./quorvex) >"$work/game.out" 2>"$work/game.err" || code=$?
   [[ $code == 1 ]] || fail "exit code $code with $*, expected 1"
   [[ $(wc -l <"$work/game.err") == 1 ]] || fail "standard error holds more than one line with $*"
   grep -q '^Quorvex: no display could be opened' "$work/game.err" || fail "no clear message with $*"
@@ -58,9 +58,9 @@ start_xvfb
   >"$work/game.out" 2>"$work/game.err" &
 game_pid=$!
 await_window '^Quorvex$' >/dev/null
-sleep 2
+await "the message about the sound device" 30 grep -q '^Quorvex: no sound device (.*); the game plays silent\.$' \
+  "$work/game.err"
+sleep 1
 kill -0 "$game_pid" 2>/dev/null || fail "the program ended without a sound device"
 [[ $(wc -l <"$work/game.err") == 1 ]] || fail "standard error holds more than one line"
-grep -q '^Quorvex: no sound device (.*); the game plays silent\.$' "$work/game.err" ||
-  fail "no one-line message about the sound device"
 echo "PASS"

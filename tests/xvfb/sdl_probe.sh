@@ -67,8 +67,8 @@ expect_paced() {
 # window when it goes full screen.
 send_key() {
   await_window '^Quorvex probe$'
-  timeout 10 xdotool windowfocus --sync "$window" 2>/dev/null || fail "cannot focus the probe's window"
-  timeout 5 xdotool key "$1" || fail "cannot send the key $1"
+  timeout "$tool_limit" xdotool windowfocus --sync "$window" 2>/dev/null || fail "cannot focus the probe's window"
+  timeout "$quick_limit" xdotool key "$1" || fail "cannot send the key $1"
 }
 
 [[ -x $probe ]] || fail "no probe program at $probe"
@@ -79,7 +79,7 @@ echo "window: picture, pacing and the A key"
 start_probe
 await_ready
 expect_paced
-window_shot '^Quorvex probe$' "$work/window.png" || fail "no picture of the probe's window"
+await "a picture of the probe's window" 30 window_shot '^Quorvex probe$' "$work/window.png"
 expect_pixels "$work/window.png" \
   "200,150=255,0,0" "600,150=0,255,0" "200,450=0,0,255" "600,450=255,255,0" \
   "0,0=255,0,0" "399,299=255,0,0" "400,300=255,255,0" "799,599=255,255,0"
@@ -99,7 +99,7 @@ expect_exit 12
 echo "window: a click at window pixel (123, 456)"
 start_probe
 await_ready
-timeout 5 xdotool mousemove --window "$window" 123 456 click 1 || fail "cannot click in the probe's window"
+timeout "$quick_limit" xdotool mousemove --window "$window" 123 456 click 1 || fail "cannot click in the probe's window"
 expect_exit 13
 grep -qx "click 123 456" "$work/probe.out" || fail "the click was not reported at (123, 456)"
 
@@ -111,7 +111,7 @@ give_whole_screen '^Quorvex probe$'
 await_ready
 expect_paced
 # 800x600 scaled by 1.6 is 1280x960: black bands of 32 rows above and below.
-screen_shot "$work/screen.png" || fail "no picture of the screen"
+await "a picture of the screen" 30 screen_shot "$work/screen.png"
 expect_pixels "$work/screen.png" \
   "320,272=255,0,0" "960,272=0,255,0" "320,752=0,0,255" "1200,900=255,255,0" \
   "0,31=0,0,0" "0,32=255,0,0" "1279,991=255,255,0" "1279,992=0,0,0" "640,1008=0,0,0"
@@ -119,10 +119,10 @@ expect_pixels "$work/screen.png" \
 # (320, 272).
 send_key p
 await_line placed
-location=$(timeout 5 xdotool getmouselocation)
+location=$(timeout "$quick_limit" xdotool getmouselocation)
 [[ $location == "x:320 y:272 "* ]] || fail "the placed pointer is at '$location', expected x:320 y:272"
 # Screen (640, 512) is picture (400, 300).
-timeout 5 xdotool mousemove 640 512 click 1 || fail "cannot click on the screen"
+timeout "$quick_limit" xdotool mousemove 640 512 click 1 || fail "cannot click on the screen"
 expect_exit 13
 grep -qx "click 400 300" "$work/probe.out" || fail "the click was not mapped to (400, 300)"
 

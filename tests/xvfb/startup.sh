@@ -58,7 +58,7 @@ start_game() {
 
 # The brightest grey level (0-255) of the 3x3 pixels around x,y of a picture.
 brightness_near() {
-  timeout 10 convert "$1" -crop "3x3+$(($2 - 1))+$(($3 - 1))" +repage -colorspace gray \
+  timeout "$tool_limit" convert "$1" -crop "3x3+$(($2 - 1))+$(($3 - 1))" +repage -colorspace gray \
     -format "%[fx:int(255*maxima)]" info:
 }
 
@@ -94,10 +94,10 @@ expect_bytes() {
 # bar starts on (its see-through magenta shows the black screen), and the
 # bar's first block in orange at (298, 430). The bar is drawn over the logo
 # only once the logo has come to rest.
-timeout 10 convert "$images/BigLogo.png" -fill black -opaque '#FF00FF' "png24:$work/logo.png" ||
+timeout "$tool_limit" convert "$images/BigLogo.png" -fill black -opaque '#FF00FF' "png24:$work/logo.png" ||
   fail "cannot read BigLogo.png"
 logo_at_rest() {
-  timeout 10 convert "xwd:$work/window.xwd" "png24:$work/window.png" &&
+  timeout "$tool_limit" convert "xwd:$work/window.xwd" "png24:$work/window.png" &&
     same_region "$work/window.png" "300x280+250+150" "$work/logo.png" "0,0"
 }
 
@@ -130,10 +130,10 @@ xwd_shows_anything() {
 # up again only when it has gone: start-up opens it twice.
 window_id=""
 look() {
-  if ! { [[ -n $window_id ]] && timeout 10 xwd -silent -id "$window_id" >"$work/window.xwd" 2>/dev/null; }; then
+  if ! { [[ -n $window_id ]] && timeout "$tool_limit" xwd -silent -id "$window_id" >"$work/window.xwd" 2>/dev/null; }; then
     window_id=$(find_window '^Quorvex$')
     [[ -n $window_id ]] || return 1
-    timeout 10 xwd -silent -id "$window_id" >"$work/window.xwd" 2>/dev/null || return 1
+    timeout "$tool_limit" xwd -silent -id "$window_id" >"$work/window.xwd" 2>/dev/null || return 1
     xwd_layout "$work/window.xwd" || return 1
   fi
   shows=0
@@ -177,8 +177,8 @@ await "the language screen" 60 language_screen_shown
 expect_bytes "$work/first/Prefs.ini" "0"
 
 echo "first start: Enter chooses the first language"
-timeout 10 xdotool windowfocus --sync "$window" || fail "cannot focus the window"
-timeout 5 xdotool key Return || fail "cannot send Return"
+timeout "$tool_limit" xdotool windowfocus --sync "$window" || fail "cannot focus the window"
+timeout "$quick_limit" xdotool key Return || fail "cannot send Return"
 await "Country.ini to be written" 30 test -e "$work/first/Country.ini"
 expect_bytes "$work/first/Country.ini" "1"
 await "the PlayerLevels folder" 30 test -e "$work/first/PlayerLevels"

@@ -89,7 +89,7 @@ question_shown() {
 }
 
 key() {
-  timeout 5 xdotool key --window "$(find_window '^Quorvex$')" "$1" || fail "cannot send the key $1"
+  timeout "$quick_limit" xdotool key --window "$(find_window '^Quorvex$')" "$1" || fail "cannot send the key $1"
 }
 
 # The program in a folder of its own with its data; English, in a window.
@@ -106,7 +106,7 @@ await "the title" 60 title_shown
 
 key Return
 await "the level selection" 60 selection_shown
-timeout 5 xdotool mousemove --window "$(find_window '^Quorvex$')" 60 80 || fail "cannot move the pointer"
+timeout "$quick_limit" xdotool mousemove --window "$(find_window '^Quorvex$')" 60 80 || fail "cannot move the pointer"
 await "the pointer over level 1's button" 30 pointer_on_level_1
 key Return
 await "the intro card of level 1" 60 card_shown

@@ -2,7 +2,10 @@
 # scratch folder with its data, screenshots of its window, the title screen
 # recognised by its blue band, keys and clicks, and a confirmed quit. The
 # caller sets `work` and `build`, sources xvfb.sh first, and keeps the
-# program's process id in `game_pid`.
+# program's process id in `game_pid`; `images` (the game's pictures) is set
+# here when the caller has not set it.
+
+images=${images:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../../../assets/Images" && pwd)}
 
 # The program in "$work/game" with its data; English, in a window.
 copy_game() {
@@ -23,7 +26,7 @@ make_caption() {
     printf -v code '%d' "'${text:i:1}"
     parts+=("(" "$images/optAlpha2.png" -crop "16x16+$((16 * (code - 32)))+0" +repage ")")
   done
-  timeout 10 convert "${parts[@]}" +append -fill black -opaque '#FF00FF' "png24:$work/caption.png" ||
+  timeout "$tool_limit" convert "${parts[@]}" +append -fill black -opaque '#FF00FF' "png24:$work/caption.png" ||
     fail "cannot make the caption picture"
   # shellcheck disable=SC2034  # the caller's
   caption_width=$((16 * ${#text}))
@@ -42,40 +45,43 @@ make_level_caption() {
 # window while it sets up, so every use looks the window up again.
 current_window() { await_window '^Quorvex$'; }
 
-shot() {
-  for _ in $(seq 50); do
-    current_window
-    if timeout 5 import -window "$window" "$work/$1.png" 2>/dev/null; then return 0; fi
-    sleep 0.1
-  done
-  fail "no screenshot of the window"
+# The window as the picture "$work/NAME.png", retried while the window is
+# being replaced or the X server is too busy to answer.
+shot() { await "a screenshot of the window" 30 shot_once "$1"; }
+shot_once() {
+  window=$(find_window '^Quorvex$')
+  [[ -n $window ]] && timeout "$tool_limit" import -window "$window" "$work/$1.png" 2>/dev/null
 }
 
-# True when the picture's bottom strip is the title's blue band.
-title_shown() {
+# True when the bottom strip of the picture "$work/$1.png" is the title's
+# blue band.
+blue_band() {
   local rgb r g b
-  shot title
-  rgb=$(pixel_of "$work/title.png" "3,590")
+  rgb=$(pixel_of "$work/$1.png" "3,590") || return 1
   IFS=, read -r r g b <<<"$rgb"
   ((b > r + 40 && b > g + 40))
 }
+title_shown() { shot_once title && blue_band title; }
+# A screen is shown and it is not the title.
+title_gone() { shot_once now && ! blue_band now; }
 
-await_title() {
-  for _ in $(seq 300); do
-    if title_shown; then return 0; fi
-    kill -0 "$game_pid" 2>/dev/null || fail "the program ended before the title"
-    sleep 0.1
-  done
-  fail "the title did not appear"
+await_title() { await "the title" 60 title_shown; }
+
+# The quit question's picture at (300, 280) over the title: its left part,
+# clear of the pointer that the question puts at (370, 350).
+quit_question_shown() {
+  shot_once question && same_region "$work/question.png" "60x139+300+280" "$images/quit.png" "0,0"
 }
 
-key() { current_window; xdotool key --window "$window" "$1"; sleep 0.5; }
+game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+
+key() { current_window; timeout "$quick_limit" xdotool key --window "$window" "$1"; sleep 0.5; }
 
 click_at() {
   current_window
-  xdotool mousemove --window "$window" "$1" "$2"
+  timeout "$quick_limit" xdotool mousemove --window "$window" "$1" "$2"
   sleep 0.3
-  xdotool click --window "$window" 1
+  timeout "$quick_limit" xdotool click --window "$window" 1
   sleep 0.5
 }
 
@@ -86,15 +92,14 @@ start_game() {
   await_title
 }
 
-# Esc and Y on the title: the program ends with exit code 0.
+# Esc and Y on the title: the program ends with exit code 0. The Y waits for
+# the question, which forgets keys pressed before it shows.
 quit_game() {
   key Escape
+  await "the quit question" 30 quit_question_shown
   key y
   local code=0
-  for _ in $(seq 100); do
-    if ! kill -0 "$game_pid" 2>/dev/null; then break; fi
-    sleep 0.1
-  done
+  await "the program to end after a confirmed quit" 20 game_ended
   wait "$game_pid" || code=$?
   game_pid=""
   [[ $code == 0 ]] || fail "exit code $code after a confirmed quit"

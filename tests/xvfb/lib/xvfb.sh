@@ -9,6 +9,17 @@
 # fails with that name when its time is up, every X tool runs under `timeout`,
 # and `start_watchdog` ends the whole script if it runs too long.
 
+# Every limit below is written for a quiet machine. A machine loaded several
+# times over runs the program, the X server and these tools many times
+# slower, so each limit is `wait_scale` times what is written
+# (QV_WAIT_SCALE, 6 by default): a wait that is met returns at once, so a
+# generous limit costs nothing when all goes well, and a test still fails,
+# with the name of what it waited for, when the awaited thing never comes.
+wait_scale=${QV_WAIT_SCALE:-6}
+# The limits of single X and picture tools (a screenshot, a conversion).
+tool_limit=$((10 * wait_scale))
+quick_limit=$((5 * wait_scale))
+
 xvfb_pid=""
 watchdog_pid=""
 window=""   # the id of the window a helper last found
@@ -25,11 +36,12 @@ fail() {
   exit 1
 }
 
-# Ends the script with a message once it has run $1 seconds, so that a test
-# stops on its own well before the runner's time limit. The EXIT trap of the
-# caller still cleans up.
+# Ends the script with a message once it has run $1 seconds (scaled as the
+# waits are), so that a test stops on its own before the runner's time limit
+# (tests/CMakeLists.txt gives each window test the largest watchdog's scaled
+# limit and a minute more). The EXIT trap of the caller still cleans up.
 start_watchdog() {
-  local limit=$1 script=$$
+  local limit=$(($1 * wait_scale)) script=$$
   trap 'fail "the test ran longer than its limit"' TERM
   { sleep "$limit" && kill -TERM "$script"; } >/dev/null 2>&1 &
   watchdog_pid=$!
@@ -43,12 +55,13 @@ stop_watchdog() {
   fi
 }
 
-# Repeats a command every 0.1 s until it succeeds, for at most $2 seconds:
+# Repeats a command every 0.1 s until it succeeds, for at most $2 seconds
+# (scaled):
 #   await "what is awaited" SECONDS command [arguments...]
 # Gives up with the name of what was awaited, and at once when `still_running`
 # (if the caller has one) says the program has ended.
 await() {
-  local what=$1 limit=$2
+  local what=$1 limit=$(($2 * wait_scale))
   shift 2
   local deadline=$((SECONDS + limit))
   while ! "$@"; do
@@ -91,7 +104,7 @@ stop_xvfb() {
 
 # Prints "r,g,b" of pixel "x,y" of a picture file.
 pixel_of() {
-  timeout 10 convert "$1" -format "%[fx:int(255*p{$2}.r+0.5)],%[fx:int(255*p{$2}.g+0.5)],%[fx:int(255*p{$2}.b+0.5)]" info:
+  timeout "$tool_limit" convert "$1" -format "%[fx:int(255*p{$2}.r+0.5)],%[fx:int(255*p{$2}.g+0.5)],%[fx:int(255*p{$2}.b+0.5)]" info:
 }
 
 # Checks pixels of a picture: expect_pixels FILE "x,y=r,g,b" ...
@@ -113,7 +126,7 @@ expect_pixels() {
 # left out), so that a test polling a screen spends little between polls.
 same_region() {
   local size=${2%%+*} at=${4/,/+} count
-  count=$(timeout 10 convert "$1[$2]" "$3[$size+$at]" -alpha off -metric AE -compare -format '%[distortion]' info: 2>/dev/null) ||
+  count=$(timeout "$tool_limit" convert "$1[$2]" "$3[$size+$at]" -alpha off -metric AE -compare -format '%[distortion]' info: 2>/dev/null) ||
     return 1
   [[ $count == 0 ]]
 }
@@ -121,14 +134,14 @@ same_region() {
 # True when the rectangle WxH+X+Y of picture $1 is black throughout.
 black_region() {
   local brightest
-  brightest=$(timeout 10 convert "$1" -crop "$2" +repage -colorspace gray -format "%[fx:int(255*maxima)]" info: 2>/dev/null) ||
+  brightest=$(timeout "$tool_limit" convert "$1" -crop "$2" +repage -colorspace gray -format "%[fx:int(255*maxima)]" info: 2>/dev/null) ||
     return 1
   [[ $brightest == 0 ]]
 }
 
 # The id of the visible window named $1, or nothing.
 find_window() {
-  timeout 5 xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true
+  timeout "$quick_limit" xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true
 }
 
 # Saves the window named $1 as the picture $2; false when there is no such
@@ -138,12 +151,12 @@ window_shot() {
   local id
   id=$(find_window "$1")
   [[ -n $id ]] || return 1
-  timeout 10 xwd -silent -id "$id" 2>/dev/null | timeout 10 convert xwd:- "png24:$2" 2>/dev/null
+  timeout "$tool_limit" xwd -silent -id "$id" 2>/dev/null | timeout "$tool_limit" convert xwd:- "png24:$2" 2>/dev/null
 }
 
 # Saves the whole screen as the picture $1.
 screen_shot() {
-  timeout 10 xwd -silent -root 2>/dev/null | timeout 10 convert xwd:- "png24:$1" 2>/dev/null
+  timeout "$tool_limit" xwd -silent -root 2>/dev/null | timeout "$tool_limit" convert xwd:- "png24:$1" 2>/dev/null
 }
 
 # Moves and sizes the visible window named $1 to the whole screen until it
@@ -157,14 +170,14 @@ give_whole_screen() {
 whole_screen_count=0
 window_keeps_whole_screen() {
   window=$(find_window "$1")
-  if [[ -n $window ]] && timeout 5 xwininfo -id "$window" 2>/dev/null | grep -q -- '-geometry 1280x1024+0+0'; then
+  if [[ -n $window ]] && timeout "$quick_limit" xwininfo -id "$window" 2>/dev/null | grep -q -- '-geometry 1280x1024+0+0'; then
     whole_screen_count=$((whole_screen_count + 1))
     ((whole_screen_count >= 3))
     return
   fi
   whole_screen_count=0
   if [[ -n $window ]]; then
-    timeout 5 xdotool windowmove "$window" 0 0 windowsize "$window" 1280 1024 >/dev/null 2>&1 || true
+    timeout "$quick_limit" xdotool windowmove "$window" 0 0 windowsize "$window" 1280 1024 >/dev/null 2>&1 || true
   fi
   return 1
 }
