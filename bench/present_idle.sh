@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # What the game costs while it waits on the title, in the real window on a
-# virtual X display: the share of one core it uses over 10 s and its peak
-# resident memory. Measured twice, in a window (the picture shown 1:1) and in
-# full screen (the picture scaled to the whole 1280x1024 screen); the window
-# must stay within 10% of a core and 60 MB, and the script exits 1 past
-# either. Full screen is reported only.
+# virtual X display (no graphics card): the share of one core it uses over
+# 10 s and its peak resident memory. Measured three times: in a window (the
+# picture shown 1:1), and in full screen on a 1280x1024 and on a 1920x1080
+# screen (the picture scaled to fit). Each must stay within 10% of a core
+# and 60 MB; the script exits 1 past either.
 # The music plays through SDL's dummy audio driver (unless SDL_AUDIODRIVER
 # says otherwise), so decoding and mixing count as they would with a sound card.
 # Usage: bench/present_idle.sh BUILD_FOLDER   (a Release build)
@@ -27,8 +27,7 @@ on_fail() { show_game_errors; }
 # CPU time of a process in clock ticks (user + system).
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
-# True when the title's blue band shows at the bottom of the picture; in full
-# screen the picture is scaled by 1.6 below a black band of 32 rows.
+# True when the title's blue band shows at screen point $1.
 title_shown() {
   local shot=$work/shot.png rgb r g b at=$1
   timeout 5 import -window root "$shot" 2>/dev/null || return 1
@@ -62,7 +61,10 @@ measure() {
   await_window '^Quorvex$'
   if ((prefs == 0)); then
     give_whole_screen '^Quorvex$'
-    at="640,$((32 + 590 * 16 / 10))"
+    # The picture scaled to fit the screen and centred: picture point (400, 590).
+    at=$(awk -v size="$screen_size" 'BEGIN {
+      split(size, s, "x"); k = s[1] / 800; if (s[2] / 600 < k) k = s[2] / 600
+      printf "%d,%d", s[1] / 2, (s[2] - 600 * k) / 2 + 590 * k }')
   fi
   local seen=0
   for _ in $(seq 150); do
@@ -91,14 +93,22 @@ measure() {
 
 [[ -x $build/quorvex ]] || fail "no program at $build/quorvex"
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-start_xvfb
 
-read -r window_cpu window_mb < <(measure 1)
-echo "window:      ${window_cpu}% of a core idle at the title, peak resident ${window_mb} MB"
-read -r full_cpu full_mb < <(measure 0)
-echo "full screen: ${full_cpu}% of a core idle at the title, peak resident ${full_mb} MB"
+# Prints the figures of one measure and fails past the targets.
+report() {
+  local name=$1 cpu=$2 mb=$3
+  echo "$name ${cpu}% of a core idle at the title, peak resident ${mb} MB"
+  awk -v c="$cpu" -v m="$mb" -v mc=$MaxCpuPercent -v mm=$MaxPeakMb 'BEGIN {exit !(c <= mc && m <= mm)}' ||
+    fail "$name is past its targets (at most ${MaxCpuPercent}% of a core and ${MaxPeakMb} MB)"
+}
 
-awk -v c="$window_cpu" -v m="$window_mb" -v mc=$MaxCpuPercent -v mm=$MaxPeakMb \
-  'BEGIN {exit !(c <= mc && m <= mm)}' ||
-  fail "the window is past its targets (at most ${MaxCpuPercent}% of a core and ${MaxPeakMb} MB)"
-echo "within the window's targets: at most ${MaxCpuPercent}% of a core and ${MaxPeakMb} MB"
+start_xvfb 1280x1024
+read -r cpu mb < <(measure 1)
+report "window:                " "$cpu" "$mb"
+read -r cpu mb < <(measure 0)
+report "full screen, 1280x1024:" "$cpu" "$mb"
+stop_xvfb
+start_xvfb 1920x1080
+read -r cpu mb < <(measure 0)
+report "full screen, 1920x1080:" "$cpu" "$mb"
+echo "within the targets: at most ${MaxCpuPercent}% of a core and ${MaxPeakMb} MB"

@@ -5,6 +5,11 @@
 
 // Closes the window, its renderer and its texture, if one is open.
 void SdlCloseScreen();
+// The next present sends the whole picture (the window was exposed anew).
+void SdlShowWhole();
+// Maps a point of the window to the picture where the picture is scaled
+// without a renderer (a renderer's logical size maps events itself).
+void SdlWindowToPicture(int* x, int* y);
 
 // Starts the audio device on the mixer; without a device the game runs silent.
 void SdlOpenAudio();

@@ -59,6 +59,7 @@ void OpenPad(int deviceIndex) {
 }
 
 void PointerAt(int x, int y) {
+  SdlWindowToPicture(&x, &y);
   InputPointerMoved(std::clamp(x, 0, CanvasWidth - 1), std::clamp(y, 0, CanvasHeight - 1));
 }
 
@@ -90,6 +91,9 @@ void HandleEvent(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
       PointerAt(event.button.x, event.button.y);
       if (const int button = MouseButtonOf(event.button.button)) InputButtonUp(button);
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) SdlShowWhole();
       break;
     case SDL_JOYDEVICEADDED:   // a controller announces itself as a joystick too; OpenPad prefers the controller API
       OpenPad(event.jdevice.which);

@@ -126,4 +126,25 @@ timeout "$quick_limit" xdotool mousemove 640 512 click 1 || fail "cannot click o
 expect_exit 13
 grep -qx "click 400 300" "$work/probe.out" || fail "the click was not mapped to (400, 300)"
 
+echo "full screen on a wide screen: bands left and right, pointer mapping"
+stop_xvfb
+start_xvfb 1920x1080
+start_probe fullscreen
+give_whole_screen '^Quorvex probe$'
+await_ready
+# 800x600 scaled by 1.8 is 1440x1080: black bands of 240 columns beside it.
+await "a picture of the wide screen" 30 screen_shot "$work/wide.png"
+expect_pixels "$work/wide.png" \
+  "600,270=255,0,0" "1320,270=0,255,0" "600,810=0,0,255" "1320,810=255,255,0" \
+  "239,0=0,0,0" "240,0=255,0,0" "1679,1079=255,255,0" "1680,1079=0,0,0" "960,1079=255,255,0"
+# Picture pixel (200, 150) is screen (600, 270); screen (960, 540) is
+# picture (400, 300).
+send_key p
+await_line placed
+location=$(timeout "$quick_limit" xdotool getmouselocation)
+[[ $location == "x:600 y:270 "* ]] || fail "the placed pointer is at '$location', expected x:600 y:270"
+timeout "$quick_limit" xdotool mousemove 960 540 click 1 || fail "cannot click on the screen"
+expect_exit 13
+grep -qx "click 400 300" "$work/probe.out" || fail "the click was not mapped to (400, 300)"
+
 echo "all SDL probe checks passed"

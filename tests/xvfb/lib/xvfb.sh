@@ -75,14 +75,17 @@ await() {
   done
 }
 
-# Starts Xvfb on a display it picks itself (1280x1024, 24 bits) and sets
-# DISPLAY. The server takes the first free display number and writes it once
-# it accepts clients, so tests that run side by side never share a display.
+# Starts Xvfb on a display it picks itself (1280x1024 unless a size WxH is
+# given, 24 bits) and sets DISPLAY and `screen_size`. The server takes the
+# first free display number and writes it once it accepts clients, so tests
+# that run side by side never share a display.
+screen_size=1280x1024
 start_xvfb() {
+  screen_size=${1:-1280x1024}
   : >"$work/display"
   # -noreset: by default the server resets when its last client leaves, and
   # a game started again at that moment finds no display to open.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   await "the virtual display to start" 15 xvfb_ready
   DISPLAY=":$(head -n 1 "$work/display")"
@@ -170,14 +173,15 @@ give_whole_screen() {
 whole_screen_count=0
 window_keeps_whole_screen() {
   window=$(find_window "$1")
-  if [[ -n $window ]] && timeout "$quick_limit" xwininfo -id "$window" 2>/dev/null | grep -q -- '-geometry 1280x1024+0+0'; then
+  if [[ -n $window ]] && timeout "$quick_limit" xwininfo -id "$window" 2>/dev/null | grep -q -- "-geometry $screen_size+0+0"; then
     whole_screen_count=$((whole_screen_count + 1))
     ((whole_screen_count >= 3))
     return
   fi
   whole_screen_count=0
   if [[ -n $window ]]; then
-    timeout "$quick_limit" xdotool windowmove "$window" 0 0 windowsize "$window" 1280 1024 >/dev/null 2>&1 || true
+    timeout "$quick_limit" xdotool windowmove "$window" 0 0 windowsize "$window" "${screen_size%x*}" "${screen_size#*x}" \
+      >/dev/null 2>&1 || true
   fi
   return 1
 }
