@@ -103,48 +103,43 @@ timeout "$quick_limit" xdotool mousemove --window "$window" 123 456 click 1 || f
 expect_exit 13
 grep -qx "click 123 456" "$work/probe.out" || fail "the click was not reported at (123, 456)"
 
+# The probe full screen: the screen's picture shows the pixels "x,y=r,g,b"
+# given after the first two arguments; P places the pointer on picture pixel
+# (200, 150), which must be screen point $1 ("x,y"); a click at screen point
+# $2 must reach the picture at (400, 300).
+check_full_screen() {
+  local placed=$1 clicked=$2 location
+  shift 2
+  start_probe fullscreen
+  # Xvfb has no window manager to honour the full-screen request, so the
+  # script gives the window the whole screen as a window manager would.
+  give_whole_screen '^Quorvex probe$'
+  await_ready
+  expect_paced
+  await "a picture of the screen" 30 screen_shot "$work/screen.png"
+  expect_pixels "$work/screen.png" "$@"
+  send_key p
+  await_line placed
+  location=$(timeout "$quick_limit" xdotool getmouselocation)
+  [[ $location == "x:${placed%,*} y:${placed#*,} "* ]] ||
+    fail "the placed pointer is at '$location', expected screen point ($placed)"
+  timeout "$quick_limit" xdotool mousemove "${clicked%,*}" "${clicked#*,}" click 1 || fail "cannot click on the screen"
+  expect_exit 13
+  grep -qx "click 400 300" "$work/probe.out" || fail "the click at ($clicked) was not mapped to (400, 300)"
+}
+
 echo "full screen: letterboxed picture and pointer mapping"
-start_probe fullscreen
-# Xvfb has no window manager to honour the full-screen request, so the
-# script gives the window the whole screen as a window manager would.
-give_whole_screen '^Quorvex probe$'
-await_ready
-expect_paced
 # 800x600 scaled by 1.6 is 1280x960: black bands of 32 rows above and below.
-await "a picture of the screen" 30 screen_shot "$work/screen.png"
-expect_pixels "$work/screen.png" \
+check_full_screen 320,272 640,512 \
   "320,272=255,0,0" "960,272=0,255,0" "320,752=0,0,255" "1200,900=255,255,0" \
   "0,31=0,0,0" "0,32=255,0,0" "1279,991=255,255,0" "1279,992=0,0,0" "640,1008=0,0,0"
-# P makes the probe place the pointer at picture pixel (200, 150): window
-# (320, 272).
-send_key p
-await_line placed
-location=$(timeout "$quick_limit" xdotool getmouselocation)
-[[ $location == "x:320 y:272 "* ]] || fail "the placed pointer is at '$location', expected x:320 y:272"
-# Screen (640, 512) is picture (400, 300).
-timeout "$quick_limit" xdotool mousemove 640 512 click 1 || fail "cannot click on the screen"
-expect_exit 13
-grep -qx "click 400 300" "$work/probe.out" || fail "the click was not mapped to (400, 300)"
 
 echo "full screen on a wide screen: bands left and right, pointer mapping"
 stop_xvfb
 start_xvfb 1920x1080
-start_probe fullscreen
-give_whole_screen '^Quorvex probe$'
-await_ready
 # 800x600 scaled by 1.8 is 1440x1080: black bands of 240 columns beside it.
-await "a picture of the wide screen" 30 screen_shot "$work/wide.png"
-expect_pixels "$work/wide.png" \
+check_full_screen 600,270 960,540 \
   "600,270=255,0,0" "1320,270=0,255,0" "600,810=0,0,255" "1320,810=255,255,0" \
   "239,0=0,0,0" "240,0=255,0,0" "1679,1079=255,255,0" "1680,1079=0,0,0" "960,1079=255,255,0"
-# Picture pixel (200, 150) is screen (600, 270); screen (960, 540) is
-# picture (400, 300).
-send_key p
-await_line placed
-location=$(timeout "$quick_limit" xdotool getmouselocation)
-[[ $location == "x:600 y:270 "* ]] || fail "the placed pointer is at '$location', expected x:600 y:270"
-timeout "$quick_limit" xdotool mousemove 960 540 click 1 || fail "cannot click on the screen"
-expect_exit 13
-grep -qx "click 400 300" "$work/probe.out" || fail "the click was not mapped to (400, 300)"
 
 echo "all SDL probe checks passed"
