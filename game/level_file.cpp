@@ -56,11 +56,12 @@ void RemoveAll(const List& list) {
   for (const auto& record : *list) record->Remove();
 }
 
-// The level's bytes, or nothing when the file cannot be opened for reading
-// and writing (a missing or read-only file, a folder of that name) or is
-// longer than any level, which is refused before it is read into memory.
+// The level's bytes, or nothing when the file cannot be read (missing, a
+// folder of that name) or is longer than any level, which is refused before
+// it is read into memory. A load only reads: a level the player may not
+// write (a game installed read-only, a file made read-only) plays all the same.
 std::optional<std::vector<std::uint8_t>> ReadLevelFile(const std::string& fileName) {
-  Stream stream = OpenByteStream(fileName);
+  Stream stream = OpenForReading(fileName);
   if (!stream) return std::nullopt;
   if (BytesLeft(stream) > LevelFileMaxBytes) {
     CloseByteStream(stream);

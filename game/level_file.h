@@ -50,7 +50,7 @@ extern std::string EditorMessage;     // the editor's message line
 // Replaces the level state with the level file `name` (only its part after
 // the last "/" or "\" counts), from "PlayerLevels/" in the editor and for a
 // test level, "Levels/" otherwise. The whole file is read and checked first:
-// a file that is missing, read-only, unreadable, of the wrong length or with
+// a file that is missing, unreadable, of the wrong length or with
 // any field out of range leaves the level state as it was, with EditorMessage
 // Lang[59] and CurrentLevelName "". Positions stay in cells in the editor and
 // become pixels in play. Returns whether the level was loaded.

@@ -49,6 +49,10 @@ bool IsLanguage(int code) { return code >= LanguageRoot && code <= LanguageCount
 
 }  // namespace
 
+void RemoveInterruptedSettingsSaves() {
+  for (const char* name : {PrefsFile, CountryFile, PlayedFile}) RemoveInterruptedSaves(name);
+}
+
 void OpenDisplayFromPrefs(int opening) {
   const int stored = ReadSettingsByte(PrefsFile);
   if (stored < 0) {

@@ -27,6 +27,9 @@ extern std::string LangImageDir;                      // "Images/" + the languag
 extern std::array<int, StandardLevels + 1> Played;    // entry n non-zero once level n is completed
 
 // Reads "Prefs.ini" (created holding 0 when missing) and opens the display;
+// Removes the temporary files that saves of "Prefs.ini", "Country.ini" or
+// "Played.Bin" cut short at an earlier run left beside them.
+void RemoveInterruptedSettingsSaves();
 // opening 1 is the language screen's, opening 2 the one for the rest of the run.
 void OpenDisplayFromPrefs(int opening);
 // Reads "Country.ini", asks on the language screen when it names no

@@ -157,6 +157,7 @@ void RunStartUp() {
   CreateScreenArrays();
   Difficulty = DifficultyEasy;
   CreateSingleRecords();
+  RemoveInterruptedSettingsSaves();
   OpenDisplayFromPrefs(1);
   SetTransparentColour(255, 0, 255);
   LoadFontImage();
@@ -172,6 +173,7 @@ void RunStartUp() {
   CopyLessonTitles();
   SetStartAndLevelDir();
   MakeFolder(LevelDir);
+  RemoveInterruptedSavesIn(LevelDir);
   LoadMenuImages();
   ClearScreen();
   PresentScreen(-1);

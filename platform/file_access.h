@@ -38,8 +38,14 @@ struct StreamData {
   ~StreamData();
 };
 
-// "\" turned into "/", a relative name taken from the working folder.
+// A name of the game as a path of the system: a relative name taken from
+// the working folder, "\" turned into "/" except in the part of the name
+// that is the working folder or a folder above it.
 std::string NativePath(const std::string& name);
+
+// Makes the folder of the program file (a path of the system, used as it
+// is) the working folder; InitPlatform starts there.
+void UseProgramFolder(const std::string& programFile);
 
 // The bytes of a registered built-in file, by a name with the "incbin::"
 // prefix; false for other names and unknown ones.

@@ -8,6 +8,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,6 +39,25 @@ bool CloseFaultNow() { return std::exchange(closeFault, false); }
 std::string WithSlashes(std::string path) {
   std::replace(path.begin(), path.end(), '\\', '/');
   return path;
+}
+
+bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+
+// How much of an absolute name is the working folder, or a folder above it,
+// spelt as the system gave it: that part is kept as it is, since on this
+// system a folder may be named "a\game". Only the rest is the game's own
+// spelling, where "\" separates folders. 0 when no such folder (but the
+// root) begins the name.
+std::size_t SystemPartOf(const std::string& name, std::string folder) {
+  while (folder.size() > 1) {
+    if (name.compare(0, folder.size(), folder) == 0 &&
+        (name.size() == folder.size() || IsSeparator(name[folder.size()])))
+      return folder.size();
+    const std::size_t slash = folder.find_last_of('/');
+    if (slash == std::string::npos) break;
+    folder.erase(slash);
+  }
+  return 0;
 }
 
 // Drops a trailing "/" (a folder named "…\PlayerLevels\" is the folder itself).
@@ -147,22 +167,77 @@ mode_t ModeForTarget(const std::string& target) {
   return 0666 & ~mask;
 }
 
-std::vector<std::string> ReadFolder(const std::string& path, bool& opened) {
+// Every name in a folder (a system path) but "." and "..", in the folder's order.
+std::vector<std::string> FolderEntries(const std::string& folder, bool& opened) {
   std::vector<std::string> names;
-  const std::string folder = NativePath(path);
   DIR* dir = opendir(folder.c_str());
   opened = dir != nullptr;
   if (dir == nullptr) return names;
   while (const dirent* entry = readdir(dir)) {
     const std::string name = entry->d_name;
-    if (name == "." || name == "..") continue;
-    struct stat info {};
-    if (stat((folder + "/" + name).c_str(), &info) != 0) continue;
-    if (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)) names.push_back(name);
+    if (name != "." && name != "..") names.push_back(name);
   }
   closedir(dir);
+  return names;
+}
+
+// The files and folders a listing shows, by name: never the temporary file
+// of a save, which an interrupted save can leave behind.
+std::vector<std::string> ReadFolder(const std::string& path, bool& opened) {
+  const std::string folder = NativePath(path);
+  std::vector<std::string> names;
+  for (const std::string& name : FolderEntries(folder, opened)) {
+    struct stat info {};
+    if (IsTemporarySaveName(name) || stat((folder + "/" + name).c_str(), &info) != 0) continue;
+    if (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)) names.push_back(name);
+  }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// Where a save of the file `target` (a system path) writes until its close.
+std::string TemporaryPattern(const std::string& target) {
+  return target + TemporarySaveMark + std::string(TemporarySaveLetters, 'X');
+}
+
+// The file a save's temporary file was for ("Prefs.ini.tmp-a1B2c3" -> "Prefs.ini").
+std::string SavedFileOf(const std::string& temporary) {
+  return temporary.substr(0, temporary.size() - std::strlen(TemporarySaveMark) - TemporarySaveLetters);
+}
+
+// Removes one temporary file of an interrupted save. A save still running
+// holds a lock on its temporary file until its close, and that file stays.
+void RemoveUnlessHeld(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat info {};
+  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0) unlink(path.c_str());
+  close(fd);
+}
+
+// Removes the temporary files in `folder` (a system path) of the saved
+// files that `isOurs` accepts by name.
+template <class Accept>
+void RemoveTemporaries(const std::string& folder, Accept isOurs) {
+  bool opened = false;
+  for (const std::string& name : FolderEntries(folder, opened))
+    if (IsTemporarySaveName(name) && isOurs(SavedFileOf(name))) RemoveUnlessHeld(folder + "/" + name);
+}
+
+void RemoveTemporariesOf(const std::string& target) {
+  const std::size_t slash = target.find_last_of('/');
+  const std::string folder = slash == 0 ? "/" : target.substr(0, slash);
+  const std::string file = target.substr(slash + 1);
+  RemoveTemporaries(folder, [&](const std::string& saved) { return saved == file; });
+}
+
+// Makes a folder (a system path, as it is) the working folder; a folder that
+// does not exist leaves it as it was.
+void UseFolder(const std::string& path) {
+  const std::string target = std::filesystem::path(path).lexically_normal().string();
+  struct stat info {};
+  if (stat(target.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return;
+  workingFolder = WithoutTrailingSlash(target);
 }
 
 }  // namespace
@@ -178,10 +253,13 @@ StreamData::~StreamData() {
 // ---------------------------------------------------------------- paths
 
 std::string NativePath(const std::string& name) {
-  const std::string path = WithSlashes(name);
-  if (!path.empty() && path[0] == '/') return path;
   const std::string base = WorkingFolder();
-  if (path.empty()) return base;
+  if (name.empty()) return base;
+  if (IsSeparator(name[0])) {
+    const std::size_t kept = SystemPartOf(name, base);
+    return name.substr(0, kept) + WithSlashes(name.substr(kept));
+  }
+  const std::string path = WithSlashes(name);
   return base == "/" ? "/" + path : base + "/" + path;
 }
 
@@ -192,11 +270,11 @@ std::string WorkingFolder() {
 
 // Like changing the current folder: a folder that does not exist leaves the
 // working folder as it was.
-void SetWorkingFolder(const std::string& path) {
-  const std::string target = std::filesystem::path(NativePath(path)).lexically_normal().string();
-  struct stat info {};
-  if (stat(target.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return;
-  workingFolder = WithoutTrailingSlash(target);
+void SetWorkingFolder(const std::string& path) { UseFolder(NativePath(path)); }
+
+// The program's own path comes from the system and is used as it is.
+void UseProgramFolder(const std::string& programFile) {
+  UseFolder(std::filesystem::path(programFile).parent_path().string());
 }
 
 void MakeFolder(const std::string& path) {
@@ -218,7 +296,22 @@ bool IsUsableFileName(const std::string& name) {
   return std::none_of(name.begin(), name.end(), [](char c) {
     const auto code = static_cast<unsigned char>(c);
     return code < 32 || code == 127 || c == '/' || c == '\\' || c == ':';
-  });
+  }) && !IsTemporarySaveName(name);
+}
+
+bool IsTemporarySaveName(const std::string& name) {
+  const std::size_t mark = std::strlen(TemporarySaveMark);
+  if (name.size() <= mark + TemporarySaveLetters) return false;
+  const std::size_t letters = name.size() - TemporarySaveLetters;
+  return name.compare(letters - mark, mark, TemporarySaveMark) == 0 &&
+         std::all_of(name.begin() + letters, name.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+}
+
+void RemoveInterruptedSaves(const std::string& name) { RemoveTemporariesOf(NativePath(name)); }
+
+void RemoveInterruptedSavesIn(const std::string& folder) {
+  RemoveTemporaries(WithoutTrailingSlash(NativePath(folder)), IsUsableFileName);
 }
 
 int PathKind(const std::string& path) {
@@ -264,15 +357,19 @@ Stream OpenForReading(const std::string& name) { return OpenDiskStream(name, fal
 
 Stream CreateForWriting(const std::string& name) {
   const std::string target = NativePath(name);
+  RemoveTemporariesOf(target);
   struct stat info {};
   if (stat(target.c_str(), &info) == 0) {
     if (!S_ISREG(info.st_mode)) return ReportUnwritable(name, "it is not a file");
     // The player made it read-only: it is not replaced behind their back.
     if (!HasWriteBits(info)) return ReportUnwritable(name, "it is read-only");
   }
-  std::string temporary = target + ".tmp-XXXXXX";
+  std::string temporary = TemporaryPattern(target);
   const int fd = mkstemp(temporary.data());
   if (fd < 0) return ReportUnwritable(name, std::strerror(errno));
+  // Held until the close: a save of the same file by another copy of the
+  // game, or its start, does not take this one for a left-over.
+  flock(fd, LOCK_EX | LOCK_NB);
   fchmod(fd, ModeForTarget(target));
   std::FILE* file = fdopen(fd, "wb");
   if (file == nullptr) {
@@ -415,7 +512,7 @@ bool ReadResource(const std::string& name, std::vector<std::uint8_t>& out) {
 void InitPlatform() {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) SetWorkingFolder(program.parent_path().string());
+  if (!error) UseProgramFolder(program.string());
   RegisterBuiltInFiles();
   BackendInit();
 }

@@ -196,8 +196,11 @@ int AwaitTick(Ticker ticker);   // waits for the next tick; returns how many tic
 double RandomBetween(double a, double b);   // uniform in [min, max) of the two bounds
 
 // ----------------------------------------------------------------- files
-// Both "/" and "\" separate folders. Relative names are taken from the
-// working folder, which at start is the folder of the program file.
+// Both "/" and "\" separate folders in the game's own names. Relative names
+// are taken from the working folder, which at start is the folder of the
+// program file. The part of a name that is the working folder, or a folder
+// above it, as WorkingFolder gave it, is the system's path and kept as it
+// is: a "\" there is an ordinary character of a folder's name.
 // Reading past the end of a stream stops the program with exit code -1 and
 // the error on standard error; the game's readers check lengths first.
 struct StreamData;
@@ -209,8 +212,20 @@ Stream OpenForReading(const std::string& name);
 // every write and the close, then renames it over the target. On any failure
 // the old file stays as it was and CloseByteStream returns false. A target
 // without any write permission is never replaced: CreateForWriting gives none.
-// Either failure names the file and the reason on standard error.
+// Either failure names the file and the reason on standard error. A save cut
+// short (the process killed, the power lost) leaves its temporary file
+// behind; CreateForWriting removes those of its target first.
 Stream CreateForWriting(const std::string& name);
+// A save's temporary file is named "<file>.tmp-" and six letters or digits.
+// No listing shows such a name, and no file of the game may be given one.
+constexpr const char* TemporarySaveMark = ".tmp-";
+constexpr std::size_t TemporarySaveLetters = 6;
+bool IsTemporarySaveName(const std::string& name);
+// Remove what interrupted saves left: of the one file `name`, or of any file
+// of the folder `folder` whose name the game could have given. The temporary
+// file of a save still running (in this or another process) stays.
+void RemoveInterruptedSaves(const std::string& name);
+void RemoveInterruptedSavesIn(const std::string& folder);
 bool CloseByteStream(const Stream& stream);
 int FetchByte(const Stream& stream);          // 0..255
 int FetchInt32(const Stream& stream);         // signed, little-endian
@@ -229,7 +244,8 @@ void MakeFolder(const std::string& path);   // one level; an existing folder is 
 std::vector<std::string> ListFolder(const std::string& path);   // files and folders, sorted, no "." or ".."
 std::string FileNamePart(const std::string& path);   // after the last "/" or "\"
 // A name the game may give a file of its own: 1 to MaxFileNameLength
-// characters, not "." or "..", and no "/", "\", ":" or control character.
+// characters, not "." or "..", no "/", "\", ":" or control character, and
+// not the name of a save's temporary file.
 constexpr int MaxFileNameLength = 60;
 bool IsUsableFileName(const std::string& name);
 constexpr int PathMissing = 0;

@@ -159,7 +159,7 @@ TEST_F(FilesTest, SafeWriteReplacesTheFileOnlyAtClose) {
   EXPECT_TRUE(CloseByteStream(stream));
   EXPECT_EQ(folder.Read("Prefs.ini"), BytesOf("1"));
   EXPECT_FALSE(CloseByteStream(stream)) << "a second close";
-  EXPECT_EQ(ListFolder("."), std::vector<std::string>{"Prefs.ini"}) << "no temporary file left";
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"Prefs.ini"}) << "no temporary file left";
 }
 
 TEST_F(FilesTest, FailedOrAbandonedWritesLeaveTheOldFile) {
@@ -178,7 +178,7 @@ TEST_F(FilesTest, FailedOrAbandonedWritesLeaveTheOldFile) {
   folder.Write("Level/inside", "x");
   EXPECT_FALSE(CloseByteStream(stream));
   EXPECT_EQ(PathKind("Level"), 2);
-  EXPECT_EQ(ListFolder("."), (std::vector<std::string>{"Level", "Played.Bin"}));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"Level", "Played.Bin"}));
 
   EXPECT_FALSE(CreateForWriting("no/such/folder/file")) << "a missing folder";
   EXPECT_FALSE(CreateForWriting("Level")) << "a folder is no file";
@@ -208,7 +208,7 @@ TEST_F(FilesTest, AWriteThatFailsLeavesTheOldFileWhole) {
     StoreByte(stream, '.');
     EXPECT_FALSE(CloseByteStream(stream)) << "the failure is reported";
     EXPECT_EQ(folder.Read("Prefs.ini"), BytesOf("old contents"));
-    EXPECT_EQ(ListFolder("."), std::vector<std::string>{"Prefs.ini"}) << "no temporary file left";
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"Prefs.ini"}) << "no temporary file left";
   }
 
   // A fault happens once: the next write goes through.

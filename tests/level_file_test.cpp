@@ -11,8 +11,6 @@
 #include "game/states.h"
 #include "test_support.h"
 
-#include <sys/stat.h>
-
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -317,11 +315,9 @@ TEST_F(LevelFileTest, TheLongestLevelLoads) {
 }
 
 TEST_F(LevelFileTest, UnopenableFilesAreRefused) {
-  Write("Levels/ReadOnly", EveryGroup());
-  chmod(folder.File("Levels/ReadOnly").c_str(), 0444);
   folder.Write("Levels/Folder/inside", Bytes{1});
   LoadKnownLevel();
-  for (const char* name : {"Missing", "ReadOnly", "Folder", "", ".."}) {
+  for (const char* name : {"Missing", "Folder", "", ".."}) {
     SCOPED_TRACE(name);
     bool loaded = true;
     EXPECT_NO_THROW(loaded = LoadLevel(name));

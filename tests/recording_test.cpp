@@ -214,7 +214,7 @@ TEST_F(RecordingTest, AFailedSaveKeepsTheSolutionBefore) {
   headless::FailNthStore(3);
   EXPECT_FALSE(SaveSolution());
   EXPECT_EQ(folder.Read("PlayerLevels/MINE.sol"), before);
-  EXPECT_EQ(ListFolder(LevelDir), std::vector<std::string>{"MINE.sol"});
+  EXPECT_EQ(folder.Names("PlayerLevels"), std::vector<std::string>{"MINE.sol"}) << "no temporary file left";
 }
 
 // Recording far past the table holds at pair 5000, and the file then saved

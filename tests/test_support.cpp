@@ -1,5 +1,6 @@
 #include "test_support.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +41,15 @@ void TempFolder::Write(const std::string& name, const std::string& text) const {
 }
 
 Bytes TempFolder::Read(const std::string& name) const { return ReadBytes(File(name)); }
+
+std::vector<std::string> TempFolder::Names(const std::string& sub) const {
+  std::vector<std::string> names;
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator(sub.empty() ? path_ : File(sub), ignored))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 void WriteBytes(const std::string& path, const Bytes& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -32,6 +32,9 @@ class TempFolder {
   void Write(const std::string& name, const Bytes& bytes) const;
   void Write(const std::string& name, const std::string& text) const;
   Bytes Read(const std::string& name) const;   // empty when missing
+  // Every name in the folder or in its subfolder `sub`, sorted, as the disk
+  // holds them: the temporary files of saves too, which listings hide.
+  std::vector<std::string> Names(const std::string& sub = "") const;
 
  private:
   std::string path_;

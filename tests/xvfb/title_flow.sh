@@ -48,38 +48,16 @@ game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 # The window as the picture shot.png; false while there is none to take.
 shot() { window_shot '^Quorvex$' "$work/shot.png"; }
 
-# The play view puts the room 16 pixels in from the window's left edge.
-view=16
-
 # The title: its picture's upper-left corner, clear of the menu, the cursor,
 # the pointer and the credit line.
 title_shown() { shot && same_region "$work/shot.png" "220x280+0+0" "$images/Title.png" "0,0"; }
 
-# The level selection: the inside of level 70's button (not under the
-# pointer, its number drawn below). Buttons are 75 pixels apart from (10, 40);
-# frame 1 of buttons.png is a button not yet played, frame 0 the one under
-# the pointer.
-button_inside() {
-  local level=$1 frame=$2
-  local x=$((view + 10 + 75 * ((level - 1) % 10) + 15)) y=$((40 + 75 * ((level - 1) / 10) + 10))
-  same_region "$work/shot.png" "45x30+$x+$y" "$images/buttons.png" "$((75 * frame + 15)),10"
-}
-selection_shown() { shot && button_inside 70 1; }
-pointer_on_level_1() { shot && button_inside 1 0; }
-
-# The intro card once the last picture has slid away: black above the
-# caption, and the caption at row 250, centred on the room.
-card_shown() {
-  shot && black_region "$work/shot.png" "800x240+0+0" &&
-    same_region "$work/shot.png" "${caption_width}x16+$((view + 384 - caption_width / 2))+250" "$work/caption.png" "0,0"
-}
-
-# The level: the score bar under the room, left of the score, and the black
-# bars beside the room.
-level_shown() {
-  shot && same_region "$work/shot.png" "360x24+$view+576" "$images/ScoreBar.png" "0,0" &&
-    black_region "$work/shot.png" "${view}x576+0+0"
-}
+# The level selection: level 70's button, not under the pointer; then level
+# 1's under it.
+selection_shown() { shot && level_button_shown "$work/shot.png" 70 1; }
+pointer_on_level_1() { shot && level_button_shown "$work/shot.png" 1 0; }
+card_shown() { shot && intro_card_shown "$work/shot.png"; }
+level_shown() { shot && play_shown "$work/shot.png"; }
 
 # The quit question's picture at (300, 280), in play moved with the view:
 # its left part, clear of the pointer that the question puts at (370, 350).
@@ -114,7 +92,7 @@ key space
 await "level 1 in play" 60 level_shown
 
 key Escape
-await "the quit question over the level" 30 question_shown "$view"
+await "the quit question over the level" 30 question_shown "$play_view"
 key y
 await "the title after leaving the level" 60 title_shown
 key Escape

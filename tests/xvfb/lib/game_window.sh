@@ -41,6 +41,36 @@ make_level_caption() {
   make_caption "$word$1"
 }
 
+# Screens recognised in a picture of the window ($1) by what they show,
+# compared pixel for pixel with the game's own pictures (the caller sets
+# `images`). In play the room is drawn `play_view` pixels in from the
+# window's left edge.
+play_view=16
+
+# Level $2's button on the level selection, drawn as frame $3 of buttons.png
+# (1 a level not yet played, 0 the one under the pointer): its inside, clear
+# of the number below it. Buttons are 75 pixels apart from (10, 40).
+level_button_shown() {
+  local level=$2 frame=$3
+  local x=$((play_view + 10 + 75 * ((level - 1) % 10) + 15)) y=$((40 + 75 * ((level - 1) / 10) + 10))
+  same_region "$1" "45x30+$x+$y" "$images/buttons.png" "$((75 * frame + 15)),10"
+}
+
+# The intro card once the last picture has slid away: black above the
+# caption, and the caption that make_caption made at row 250, centred on the
+# room.
+intro_card_shown() {
+  black_region "$1" "800x240+0+0" &&
+    same_region "$1" "${caption_width}x16+$((play_view + 384 - caption_width / 2))+250" "$work/caption.png" "0,0"
+}
+
+# A level in play: the score bar under the room, left of the score, and the
+# black bars beside the room.
+play_shown() {
+  same_region "$1" "360x24+$play_view+576" "$images/ScoreBar.png" "0,0" &&
+    black_region "$1" "${play_view}x576+0+0"
+}
+
 # The program opens its window twice at start-up, and SDL may replace a
 # window while it sets up, so every use looks the window up again.
 current_window() { await_window '^Quorvex$'; }
