@@ -94,7 +94,7 @@ said '^Quorvex: cannot save "Country.ini": ' || fail "the failed save of the lan
 make_level_caption 2
 key Return
 await "the level selection" 60 selection_shown
-timeout 5 xdotool mousemove --window "$(find_window '^Quorvex$')" 135 80 || fail "cannot move the pointer"
+timeout "$quick_limit" xdotool mousemove --window "$(find_window '^Quorvex$')" 135 80 || fail "cannot move the pointer"
 await "the pointer over level 2's button" 30 pointer_on_level_2
 key Return
 await "the intro card of level 2" 60 card_shown
