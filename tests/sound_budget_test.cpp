@@ -153,6 +153,43 @@ void ExpectRefusalLine(const std::string& line, const std::string& path, const s
 
 class RefusedSongs : public PlatformTest {};
 
+// A setup header of one codebook of 65,536 entries in 8 dimensions, one
+// empty floor and `residues` residues that each classify by that codebook
+// into 4 classes: 4 to the 8th combinations, a map of 65,536 entries each.
+Bytes ResidueHeavySetup(int residues) {
+  oggpack_buffer out;
+  oggpack_writeinit(&out);
+  for (const char c : std::string("\x05vorbis")) oggpack_write(&out, static_cast<unsigned char>(c), 8);
+  oggpack_write(&out, 0, 8);   // one codebook
+  oggpack_write(&out, 0x564342, 24);
+  oggpack_write(&out, 8, 16);
+  oggpack_write(&out, 65536, 24);
+  oggpack_write(&out, 1, 1);
+  oggpack_write(&out, 15, 5);   // all 16 bits long
+  oggpack_write(&out, 65536, 17);
+  oggpack_write(&out, 0, 4);
+  oggpack_write(&out, 0, 6);    // one time domain placeholder
+  oggpack_write(&out, 0, 16);
+  oggpack_write(&out, 0, 6);    // one floor of type 1 without partitions
+  oggpack_write(&out, 1, 16);
+  oggpack_write(&out, 0, 5);
+  oggpack_write(&out, 0, 2);
+  oggpack_write(&out, 0, 4);
+  oggpack_write(&out, static_cast<unsigned long>(residues - 1), 6);
+  for (int i = 0; i < residues; ++i) {
+    oggpack_write(&out, 0, 16);   // type, begin, end, partition size
+    oggpack_write(&out, 0, 24);
+    oggpack_write(&out, 0, 24);
+    oggpack_write(&out, 0, 24);
+    oggpack_write(&out, 3, 6);    // four classes
+    oggpack_write(&out, 0, 8);    // classified by codebook 0
+    for (int c = 0; c < 4; ++c) oggpack_write(&out, 0, 4);
+  }
+  Bytes packet(oggpack_get_buffer(&out), oggpack_get_buffer(&out) + oggpack_bytes(&out));
+  oggpack_writeclear(&out);
+  return packet;
+}
+
 }  // namespace
 
 TEST(SoundBudget, ShippedSoundsAreAffordable) {
@@ -200,6 +237,29 @@ TEST(SoundBudget, CodebooksAreWeighedBeforeDecoding) {
       ASSERT_EQ(lines.size(), 1u) << said;
       ExpectRefusalLine(lines[0], "Test.ogg", c.refusal);
     }
+  }
+}
+
+// The decoder reads the headers of every part of a chained file when it opens
+// it, and builds a part's tables when the song reaches it.
+TEST(SoundBudget, EveryPartOfAChainIsWeighed) {
+  Bytes chain = Shipped("Sfx/Gold.ogg");
+  const Bytes second = StackBreaker();
+  EXPECT_TRUE(WeighVorbisStreams(chain.data(), chain.size()).affordable);
+  chain.insert(chain.end(), second.begin(), second.end());
+  const VorbisVerdict verdict = WeighVorbisStreams(chain.data(), chain.size());
+  EXPECT_FALSE(verdict.affordable);
+  EXPECT_NE(verdict.why.find("a codebook of 8388607 entries"), std::string::npos) << verdict.why;
+}
+
+TEST(SoundBudget, ResidueMapsAreWeighed) {
+  for (const int residues : {2, 4}) {
+    SCOPED_TRACE(residues);
+    const Bytes setup = ResidueHeavySetup(residues);
+    const VorbisSetupDemand demand = MeasureVorbisSetup(setup.data(), setup.size());
+    EXPECT_TRUE(demand.readable);
+    EXPECT_EQ(demand.largestCodebook, 65536);
+    EXPECT_EQ(demand.tableBytes > MaxDecoderTableBytes, residues == 4) << demand.tableBytes;
   }
 }
 
