@@ -1,6 +1,8 @@
-// A sound file through the platform: loaded as an effect (decoded whole) and
-// as a song (decoded as it plays), both started, and the mixer pulled in the
-// blocks the sound card asks for. The mutator keeps page checksums right.
+// A sound file through the platform: weighed before decoding, loaded as an
+// effect (decoded whole) and as a song (decoded as it plays), both started,
+// and the mixer pulled in the blocks the sound card asks for. The mutator
+// keeps page checksums right; the corpus holds setup headers with codebooks
+// just past what the decoder is given, so mutations probe both sides of it.
 #include "checksums.h"
 #include "fuzz_game.h"
 #include "platform/sound_mixer.h"

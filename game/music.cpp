@@ -25,8 +25,9 @@ static bool IsCached(const std::string& path) {
 }
 
 // Only regular files are handed to the decoder: a folder whose name happens
-// to hold "ogg" is skipped. A file that does not decode is cached as none, so
-// it is not tried again.
+// to hold "ogg" is skipped. A file that does not decode, or that the platform
+// refuses to decode (too long, or asking the decoder for more than it is
+// given, named on standard error), is cached as none, so it is not tried again.
 void PrecacheMusic(int oneOnly) {
   for (const std::string& name : ListFolder(MusicFolder)) {
     if (ToLowerCase(name).find("ogg") == std::string::npos) continue;

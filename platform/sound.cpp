@@ -4,9 +4,11 @@
 #include "platform/sound_channels.h"
 
 #include "platform/file_access.h"
+#include "platform/sound_budget.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 std::mutex ChannelListLock;
@@ -221,9 +223,37 @@ void OggDecoder::SeekToOutputFrame(std::int64_t frame) {
 
 // ----------------------------------------------------------------- sounds
 
+namespace {
+
+// A sound the decoder is not given is named on standard error with the
+// reason; the game goes on without it.
+std::nullptr_t ReportRefusedSound(const std::string& path, const std::string& why) {
+  std::fprintf(stderr, "Quorvex: sound \"%s\" not loaded: %s\n", path.c_str(), why.c_str());
+  return nullptr;
+}
+
+// The file's bytes, unless it is longer than a sound may be: then none of it
+// is read.
+bool ReadSoundFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+  const Stream stream = OpenResource(path);
+  if (!stream) return false;
+  const std::int64_t length = BytesLeft(stream);
+  if (length <= MaxSoundFileBytes) bytes = FetchAllBytes(stream);
+  CloseByteStream(stream);
+  // Checked again after the read, for a file that grew meanwhile.
+  const auto longest = std::max<std::int64_t>(length, static_cast<std::int64_t>(bytes.size()));
+  if (longest <= MaxSoundFileBytes) return true;
+  ReportRefusedSound(path, OverLimit("a file", longest, "bytes", MaxSoundFileBytes));
+  return false;
+}
+
+}  // namespace
+
 Sound LoadSoundClip(const std::string& path, int loop) {
   std::vector<std::uint8_t> read;
-  if (!ReadResource(path, read)) return nullptr;
+  if (!ReadSoundFile(path, read)) return nullptr;
+  const VorbisVerdict verdict = WeighVorbisStreams(read.data(), read.size());
+  if (!verdict.affordable) return verdict.why.empty() ? nullptr : ReportRefusedSound(path, verdict.why);
   auto bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(read));
   OggDecoder decoder;
   if (!decoder.Open(bytes, loop != 0)) return nullptr;

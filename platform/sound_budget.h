@@ -1,0 +1,48 @@
+// What a sound file may ask of the platform before the decoder sees it: how
+// many bytes are read, and what the tables that its Vorbis setup headers
+// describe would make the decoder build. A file past either is refused whole
+// and named on standard error; nothing of it is decoded.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// Our songs are 1.1 to 1.3 MB, about 100 seconds at about 100 kbit/s, and
+// every song stays in memory for the whole run. 32 MiB is 24 times the
+// longest: 40 minutes at that rate, 9 minutes at the highest quality the
+// Vorbis encoder makes (about 500 kbit/s). A longer file is not read at all.
+constexpr std::int64_t MaxSoundFileBytes = std::int64_t{32} << 20;
+
+// The decoder builds a codebook's lookup tables with 12 bytes for every entry
+// on the stack of the thread that opens the file, so a codebook of millions
+// of entries overflows it. Ours have 6,561 at most; 65,536 take 768 KiB.
+constexpr std::int64_t MaxCodebookEntries = 65536;
+
+// The decoder's tables for every stream of a file together: codebooks,
+// residue classification maps and its own bookkeeping of each stream. Ours
+// need about 0.65 MB.
+constexpr std::int64_t MaxDecoderTableBytes = std::int64_t{16} << 20;
+
+// What one Vorbis setup header asks for, read as the Vorbis I format lays it
+// out: the codebooks, the time domain placeholders, the floors and the
+// residues (mappings and modes after them allocate little and are not read).
+struct VorbisSetupDemand {
+  bool readable = false;            // read to the end of the residues without a fault
+  int codebooks = 0;
+  long codebooksEndBit = 0;         // where the last codebook ends within the packet
+  std::int64_t largestCodebook = 0; // entries of the largest
+  std::int64_t tableBytes = 0;      // the decoder's tables for the codebooks and residues
+};
+VorbisSetupDemand MeasureVorbisSetup(const std::uint8_t* packet, std::size_t size);
+
+// Every Vorbis stream of an Ogg file, chained or grouped, weighed from its
+// setup header. A refused file says why in a few words; a damaged header is
+// refused without a reason, as the decoder would refuse it anyway.
+struct VorbisVerdict {
+  bool affordable = true;
+  std::string why;
+};
+VorbisVerdict WeighVorbisStreams(const std::uint8_t* data, std::size_t size);
+
+// A reason of refusal: "<what> of <amount> <unit>, more than the <limit> allowed".
+std::string OverLimit(const char* what, std::int64_t amount, const char* unit, std::int64_t limit);
