@@ -139,8 +139,6 @@ TEST_F(ReplayTest, Level1FromTheSelectionToTheNextCard) {
       Climb("up to the middle floor", VkUp, 312),
       Walk("left over the gold", VkLeft, x([](int v) { return v <= 60; })),
       Walk("right to the left ladder", VkRight, x([](int v) { return v >= 240; })),
-      Walk("partway up the left ladder", VkUp, [] { return Player->Y <= 222; }),
-      Rest(80),   // the walker crosses the top of the ladder and drops off the left end
       Climb("up to the top floor", VkUp, 144),
       Walk("right over the gold", VkRight, x([](int v) { return v >= 660; })),
       Walk("back to the ladder", VkLeft, x([](int v) { return v <= 263; })),
