@@ -1,0 +1,117 @@
+// What the editor draws: the room with the records of the current room only,
+// the statistics column beside the panels and without them, and each enemy
+// with its own picture.
+#include "editor/room_clearing.h"
+#include "editor_fixture.h"
+#include "reference_picture.h"
+
+#include <functional>
+
+namespace {
+
+// Room (0, 0), shown, holds one of every kind of record and a start that was
+// unplaced when its room was cleared; room (1, 0) holds two enemies. The
+// counts all differ, so a count drawn in another's place changes the picture:
+// rooms 2, enemies 6, items 7, statues 1, traps 3, gold 4.
+class EditorDrawingTest : public EditorTest {
+ protected:
+  static void BuildTwoRooms();
+};
+
+void EditorDrawingTest::BuildTwoRooms() {
+  PlaceAt(EditToolPlayerStart, 20, 4);
+  ClearRoom(0, 0);
+  RoomUsed[1][0] = 1;
+  RoomCount = 2;
+  CurrentRoomX = 1;
+  PlaceAt(EditToolWalker, 8, 16);
+  PlaceAt(EditToolWalker + 1, 24, 8);
+  CurrentRoomX = 0;
+  for (int x = 0; x < RoomColumns; ++x) LevelMap.Set(x, 20, TileBrick);
+  for (int y = 6; y < 20; ++y) {
+    LevelMap.Set(26, y, TileLadder);
+    LevelMap.Set(27, y, TileLadderRight);
+  }
+  for (int tool = EditToolWalker; tool <= EditToolHopper; ++tool) PlaceAt(tool, 3 + 4 * (tool - EditToolWalker), 18);
+  for (int tool = EditToolKnife; tool < EditToolKnife + 3; ++tool) PlaceAt(tool, 2 + 2 * (tool - EditToolKnife), 12);
+  for (int i = 0; i < 4; ++i) PlaceAt(EditToolGold, 10 + 2 * i, 12);
+  PlaceAt(EditToolStatue, 18, 2);
+  PlaceAt(EditToolWallBuilder, 22, 6);
+  PlaceAt(EditToolWallBuilder + 1, 2, 8);
+  PlaceAt(EditToolOneWayDoorRight, 20, 16);
+  PlaceAt(EditToolExitDoor, 12, 2);
+  SelectedTool = EditToolBrick;   // the tool the highlight stands on
+  EditorHelpShown = 0;
+  StatsShown = 1;
+}
+
+// One picture per state of the editor's screen. At entry the help stands
+// over the empty room and the hint blinks at the bottom. With the panels
+// hidden the whole screen is room and the statistics stand at the right; with
+// them shown the statistics move left of the side panel, and the map, the
+// tool highlight, the readouts, the name and the message line show, the line
+// in the outline's colour while the outline is drawn and white over a panel.
+TEST_F(EditorDrawingTest, ScreensMatchTheirReferencePictures) {
+  struct Case {
+    const char* picture;
+    std::function<void()> prepare;   // from the built level, with its name
+    int pointerX;                    // the pointer rests at (pointerX, 300), then moves 10 pixels on
+  };
+  for (const Case& c : std::vector<Case>{
+           {"editor_entry",
+            [] {
+              PanelsShown = StatsShown = 0;   // as the first run after start-up
+              EnterEditor();
+            },
+            300},
+           {"editor_panels_hidden",
+            [] {
+              // The start stands in room (1, 0).
+              CurrentRoomX = 1;
+              PlaceAt(EditToolPlayerStart, 14, 12);
+              CurrentRoomX = 0;
+              PanelsShown = 0;
+            },
+            300},
+           {"editor_panels_shown",
+            [] {
+              PanelsShown = 1;
+              ClickAt(720, 330);   // the chaser in the grid
+            },
+            300},
+           {"editor_message_over_panel",
+            [] {
+              PanelsShown = 1;
+              CurrentLevelName = "";
+              PressKey(VkF1 + 7);   // no name: the line says why no test starts
+            },
+            700}}) {
+    SCOPED_TRACE(c.picture);
+    EnterEditor();
+    BuildTwoRooms();
+    CurrentLevelName = "drawn";
+    c.prepare();
+    PointAt(c.pointerX, 300);
+    PointAt(c.pointerX + 10, 310);
+    ExpectScreenMatches(c.picture);
+  }
+}
+
+TEST_F(EditorDrawingTest, EachEnemyIsPlacedWithItsOwnPicture) {
+  struct Case {
+    const char* name;
+    int tool, frame;
+  };
+  for (const Case& c : std::vector<Case>{{"walker", EditToolWalker, 22},
+                                         {"chaser", EditToolWalker + 1, 24},
+                                         {"roller", EditToolWalker + 2, 26},
+                                         {"hopper", EditToolHopper, 14}}) {
+    SCOPED_TRACE(c.name);
+    EnterEditor();
+    PlaceAt(c.tool, 6, 6);
+    ASSERT_EQ(EnemyList->Count(), 1);
+    EXPECT_EQ(EnemyList->First()->frame, c.frame);
+  }
+}
+
+}  // namespace
