@@ -85,7 +85,18 @@ TEST_F(EditorDrawingTest, ScreensMatchTheirReferencePictures) {
               CurrentLevelName = "";
               PressKey(VkF1 + 7);   // no name: the line says why no test starts
             },
-            700}}) {
+            700},
+           {"editor_other_room",
+            [] {
+              // Room (1, 0) from the map: its start and enemies, nothing of room (0, 0).
+              CurrentRoomX = 1;
+              PlaceAt(EditToolPlayerStart, 14, 12);
+              SelectedTool = EditToolBrick;
+              CurrentRoomX = 0;
+              PanelsShown = 1;
+              ClickAt(662, 476);
+            },
+            300}}) {
     SCOPED_TRACE(c.picture);
     EnterEditor();
     BuildTwoRooms();
@@ -112,6 +123,59 @@ TEST_F(EditorDrawingTest, EachEnemyIsPlacedWithItsOwnPicture) {
     ASSERT_EQ(EnemyList->Count(), 1);
     EXPECT_EQ(EnemyList->First()->frame, c.frame);
   }
+}
+
+// The outline shows the tool's size at the cursor, but never over a shown
+// panel: the same cursor cell is outlined or not by where the pointer is.
+TEST_F(EditorDrawingTest, TheOutlineStaysOffThePanels) {
+  struct Case {
+    const char* name;
+    int panels, x, y;
+    bool drawn;
+  };
+  for (const Case& c : std::vector<Case>{{"panels shown, last pixel left and up", 1, 639, 449, true},
+                                         {"panels shown, one right", 1, 640, 449, false},
+                                         {"panels shown, one down", 1, 639, 450, false},
+                                         {"panels hidden, over the grid", 0, 700, 449, true}}) {
+    SCOPED_TRACE(c.name);
+    EnterEditor();
+    EditorHelpShown = 0;
+    PanelsShown = c.panels;
+    PointAt(c.x, c.y);
+    const int top = c.y / CellPixels * CellPixels, left = c.x / CellPixels * CellPixels;
+    EXPECT_EQ(headless::PixelOf(left + 2, top) == 0xFFFF64FFu, c.drawn);
+  }
+}
+
+// The hint at the bottom blinks: hidden for the last 25 steps of every 1000.
+TEST_F(EditorDrawingTest, TheHintBlinks) {
+  struct Case {
+    int counterBefore;   // the frame's step makes it one more
+    bool shown;
+  };
+  for (const Case& c : std::vector<Case>{{973, true}, {974, false}, {998, false}, {999, true}}) {
+    SCOPED_TRACE(c.counterBefore);
+    EnterEditor();
+    EditorHelpShown = 0;
+    BlinkCounter = c.counterBefore;
+    PointAt(300, 300);
+    int lit = 0;
+    for (int y = RoomPixelHeight; y < ScreenPixelHeight; ++y)
+      for (int x = 0; x < RoomPixelWidth; ++x) lit += (headless::PixelOf(x, y) & 0xFFFFFF) != 0;
+    EXPECT_EQ(lit > 0, c.shown);
+  }
+}
+
+// Hiding the panels forgets the message, so showing them again while its time
+// runs shows an empty line rather than an old outcome.
+TEST_F(EditorDrawingTest, HiddenPanelsForgetTheMessage) {
+  PanelsShown = 1;
+  PressKey(VkF1 + 7);
+  ASSERT_EQ(EditorMessage, Lang[51]);
+  PressKey(VkSpace);
+  PressKey(VkSpace);
+  EXPECT_GT(MessageTimer, 1) << "the line still shows the message, not the hint";
+  EXPECT_EQ(EditorMessage, "");
 }
 
 }  // namespace
