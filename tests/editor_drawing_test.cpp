@@ -178,4 +178,19 @@ TEST_F(EditorDrawingTest, HiddenPanelsForgetTheMessage) {
   EXPECT_EQ(EditorMessage, "");
 }
 
+// Hiding the panels leaves no trace of them: the room's right and bottom
+// edges are painted black every frame.
+TEST_F(EditorDrawingTest, HiddenPanelsLeaveBlackEdges) {
+  PanelsShown = 1;
+  EditorHelpShown = 0;
+  PointAt(300, 300);
+  PressKey(VkSpace);
+  int lit = 0;
+  for (int y = 0; y < ScreenPixelHeight; ++y)
+    for (int x = RoomPixelWidth; x < ScreenPixelWidth; ++x) lit += (headless::PixelOf(x, y) & 0xFFFFFF) != 0;
+  for (int y = RoomPixelHeight; y < ScreenPixelHeight; ++y)
+    for (int x = 0; x < 100; ++x) lit += (headless::PixelOf(x, y) & 0xFFFFFF) != 0;
+  EXPECT_EQ(lit, 0);
+}
+
 }  // namespace
