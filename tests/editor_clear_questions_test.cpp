@@ -119,4 +119,17 @@ TEST_F(EditorClearQuestionsTest, ClearAllEmptiesEveryRoom) {
   EXPECT_EQ(EditorMessage, "");
 }
 
+// A room cleared while current no longer exists: right clicks, the room
+// map's included, are not read until another room is chosen.
+TEST_F(EditorClearQuestionsTest, ARoomThatDoesNotExistTakesNoRightClick) {
+  PanelsShown = 1;
+  CurrentRoomX = 3;   // as F3 answered yes leaves room (3, 0)
+  PointAt(662, 476);
+  const int presents = headless::PresentCount();
+  AnswerWhenAsked("n");
+  ClickAt(662, 476, MouseRight);   // room (1, 0) on the map
+  EXPECT_EQ(headless::PresentCount() - presents, 2) << "two frames, and no question";
+  EXPECT_EQ(CurrentRoomX, 3);
+}
+
 }  // namespace

@@ -174,7 +174,7 @@ TEST_F(EditorDrawingTest, HiddenPanelsForgetTheMessage) {
   ASSERT_EQ(EditorMessage, Lang[51]);
   PressKey(VkSpace);
   PressKey(VkSpace);
-  EXPECT_GT(MessageTimer, 1) << "the line still shows the message, not the hint";
+  EXPECT_EQ(MessageTimer, MessageFrames - 3) << "the time runs on while the panels are hidden";
   EXPECT_EQ(EditorMessage, "");
 }
 
