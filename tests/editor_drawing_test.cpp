@@ -55,7 +55,7 @@ TEST_F(EditorDrawingTest, ScreensMatchTheirReferencePictures) {
   struct Case {
     const char* picture;
     std::function<void()> prepare;   // from the built level, with its name
-    int pointerX;                    // the pointer rests at (pointerX, 300), then moves 10 pixels on
+    int pointerX;                    // the pointer rests at (pointerX, 300), then moves on
   };
   for (const Case& c : std::vector<Case>{
            {"editor_entry",
@@ -103,7 +103,7 @@ TEST_F(EditorDrawingTest, ScreensMatchTheirReferencePictures) {
     CurrentLevelName = "drawn";
     c.prepare();
     PointAt(c.pointerX, 300);
-    PointAt(c.pointerX + 10, 310);
+    PointAt(c.pointerX + 10, 330);   // a cursor cell whose two readouts differ
     ExpectScreenMatches(c.picture);
   }
 }
