@@ -84,3 +84,21 @@ class EditorTest : public PlayTest {
   }
   static void SetCell(int column, int row, int code) { LevelMap.Set(column, row, code); }
 };
+
+// True when the canvas shows `image` at (left, top) over the rectangle
+// x0..x1, y0..y1 of the screen, but for the requester's own arrow when the
+// pointer is in it.
+inline bool ShowsPicture(const Image& image, int left, int top, int x0, int y0, int x1, int y1) {
+  constexpr int ArrowWidth = 9, ArrowHeight = 13;
+  const int px = PointerX(), py = PointerY();
+  const auto underArrow = [&](int x, int y) { return x >= px - 1 && x < px + ArrowWidth && y >= py && y < py + ArrowHeight; };
+  const Pixmap picture = LockFramePixels(image, 0);
+  bool same = true;
+  for (int y = y0; y <= y1 && same; ++y)
+    for (int x = x0; x <= x1 && same; ++x)
+      same = underArrow(x, y) ||
+             (headless::PixelOf(x, y) & 0xFFFFFF) == (PixelAt(picture, x - left, y - top) & 0xFFFFFF);
+  UnlockFramePixels(image, 0);
+  return same;
+}
+

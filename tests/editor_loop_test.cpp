@@ -7,6 +7,7 @@
 #include "game/play_counters.h"
 #include "game/resources.h"
 #include "game/settings.h"
+#include "game/title.h"
 
 #include <functional>
 
@@ -39,6 +40,21 @@ TEST_F(EditorLoopTest, EntryStartsAnEmptyLevelWithoutTheLastLevelsStartAndDoor) 
   EXPECT_EQ(SelectedTool, EditToolBrick);
   EXPECT_EQ(EditorHelpShown, 1);
   EXPECT_EQ(CurrentLevelName, "");
+}
+
+// The title's song stops as the editor is chosen; the editor plays none.
+TEST_F(EditorLoopTest, TheTitleMusicStopsWhenTheEditorOpens) {
+  SetWorkingFolder(folder.Path());
+  folder.Write("Music/Title.ogg", ReadBytes(QV_SOURCE_DIR "/assets/Music/Title.ogg"));
+  PrecacheMusic(0);
+  headless::At(1, [] { headless::MovePointer(300, 330 + 44 * ItemEditor); });
+  headless::At(3, [] { headless::Press(VkSpace); });
+  TitleScreen();
+  ASSERT_EQ(Game->State, GameStateEditor);
+  ASSERT_EQ(ChannelBusy(MusicChannel), 1) << "the title's song plays as the editor is chosen";
+  EnterEditor();
+  Frames(2);
+  EXPECT_EQ(ChannelBusy(MusicChannel), 0);
 }
 
 TEST_F(EditorLoopTest, PanelsAndStatisticsCarryOverButHelpComesBack) {
@@ -170,23 +186,6 @@ struct RequesterOpening {
   const char* name;
   std::function<void()> open;
 };
-
-// True when the canvas shows `image` at (left, top) over the rectangle
-// x0..x1, y0..y1 of the screen, but for the requester's own arrow when the
-// pointer is in it.
-bool ShowsPicture(const Image& image, int left, int top, int x0, int y0, int x1, int y1) {
-  constexpr int ArrowWidth = 9, ArrowHeight = 13;
-  const int px = PointerX(), py = PointerY();
-  const auto underArrow = [&](int x, int y) { return x >= px - 1 && x < px + ArrowWidth && y >= py && y < py + ArrowHeight; };
-  const Pixmap picture = LockFramePixels(image, 0);
-  bool same = true;
-  for (int y = y0; y <= y1 && same; ++y)
-    for (int x = x0; x <= x1 && same; ++x)
-      same = underArrow(x, y) ||
-             (headless::PixelOf(x, y) & 0xFFFFFF) == (PixelAt(picture, x - left, y - top) & 0xFFFFFF);
-  UnlockFramePixels(image, 0);
-  return same;
-}
 
 // The requester stands over the editor's picture: the panels round it, as a
 // panel button leaves them and as F7 finds the room just drawn without them,

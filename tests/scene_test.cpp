@@ -4,7 +4,7 @@
 #include "game/play_loop.h"
 #include "game/status_bar.h"
 #include "play_fixture.h"
-#include "platform/png_file.h"
+#include "reference_picture.h"
 
 #include <array>
 #include <cstdlib>
@@ -236,7 +236,6 @@ void DrawShowcase() {
 // masked mode and under blend mode 3 at full strength, the mode play runs in
 // once a menu has set it.
 TEST_F(SceneTest, ScenesMatchTheirReferencePictures) {
-  const bool update = std::getenv("QV_UPDATE_REFERENCES") != nullptr;
   for (int mode : {BlendMasked, BlendAlpha})
     for (int style = 0; style < 6; ++style) {
       SCOPED_TRACE(testing::Message() << "style " << style << ", blend mode " << mode);
@@ -244,18 +243,7 @@ TEST_F(SceneTest, ScenesMatchTheirReferencePictures) {
       SetBlendMode(mode);
       BuildShowcaseRoom(style);
       DrawShowcase();
-      const std::string path = std::string(QV_SOURCE_DIR "/tests/data/scene_style") + std::to_string(style) + ".png";
-      if (update && mode == BlendMasked) {
-        ASSERT_TRUE(WritePng(path, headless::Pixels(), CanvasWidth, CanvasHeight, false));
-      }
-      const Bytes png = ReadBytes(path);
-      PngPicture reference;
-      ASSERT_TRUE(DecodePng(png.data(), png.size(), reference)) << path;
-      ASSERT_EQ(reference.width, CanvasWidth);
-      ASSERT_EQ(reference.height, CanvasHeight);
-      int differing = 0;
-      for (int i = 0; i < CanvasWidth * CanvasHeight; ++i) differing += (reference.pixels[i] | 0xFF000000u) != (headless::Pixels()[i] | 0xFF000000u);
-      EXPECT_EQ(differing, 0) << "pixels differ from " << path;
+      ExpectScreenMatches("scene_style" + std::to_string(style), mode == BlendMasked);
     }
 }
 

@@ -63,3 +63,21 @@ Bytes ReadBytes(const std::string& path) {
 }
 
 Bytes BytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
+
+namespace {
+
+// A screen loop that waits for input the test never gives fails the test
+// instead of hanging the suite. The longest quiet stretch a test has today is
+// about 400 presents (a test level played to its exit without a key).
+constexpr int QuietPresentsAllowed = 3000;
+
+class WaitLimitListener : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { headless::LimitWaiting(QuietPresentsAllowed); }
+};
+
+[[maybe_unused]] const bool waitLimited = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new WaitLimitListener);
+  return true;
+}();
+
+}  // namespace

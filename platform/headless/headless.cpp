@@ -41,7 +41,12 @@ struct HeadlessState {
   bool drawnRequester = false;
   bool catchExits = true;
   std::mt19937_64 random{DefaultSeed};
+  bool inputArrived = false;   // input reached the game since the last present
+  int quietPresents = 0;       // presents in a row that brought no input with nothing scheduled
 };
+
+// Outlives Reset: the test program sets it once for every test it runs.
+int WaitLimit = 0;
 
 HeadlessState& State() {
   static HeadlessState state;
@@ -65,6 +70,7 @@ void Deliver() {
   // Taken out first: whatever an event leads to queuing waits for the next pump.
   std::deque<std::function<void()>> events;
   events.swap(State().pendingInput);
+  if (!events.empty()) State().inputArrived = true;
   for (auto& event : events) event();
 }
 
@@ -86,6 +92,20 @@ void RunActions(int present) {
   for (auto it = first; it != last; ++it) due.push_back(std::move(it->second));
   actions.erase(first, last);
   for (auto& action : due) action();
+}
+
+// A present that brought no input while nothing is scheduled any more counts
+// towards the wait limit; past it the run is a loop waiting for what the test
+// never gives, and it ends with an exception that says so.
+void CountQuietPresent() {
+  HeadlessState& s = State();
+  const bool scheduled = s.actions.upper_bound(s.presentCount) != s.actions.end();
+  s.quietPresents = s.inputArrived || scheduled ? 0 : s.quietPresents + 1;
+  s.inputArrived = false;
+  if (WaitLimit > 0 && s.quietPresents > WaitLimit)
+    throw headless::WaitedTooLong(std::to_string(WaitLimit) +
+                                  " presents in a row without input, and none scheduled: the screen waits for "
+                                  "input the test never gives");
 }
 
 }  // namespace
@@ -121,6 +141,7 @@ void BackendPresent(const std::uint32_t* pixels) {
     hook(present);
   }
   Deliver();
+  CountQuietPresent();
 }
 
 void BackendPumpEvents() { Deliver(); }
@@ -180,6 +201,11 @@ void FailNthStore(int nth) { FilesFailStore(nth); }
 void FailNextClose() { FilesFailClose(true); }
 
 void CatchExits(bool on) { State().catchExits = on; }
+
+void LimitWaiting(int presents) {
+  WaitLimit = presents;
+  State().quietPresents = 0;
+}
 
 void SkipDrawing(bool skip) { CanvasSkipDrawing(skip); }
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 namespace headless {
@@ -13,6 +14,12 @@ namespace headless {
 struct ProgramExit {
   int code;
   std::string message;
+};
+
+// Thrown by a present when a screen loop has waited past the limit set with
+// LimitWaiting: no input came and none was scheduled any more.
+struct WaitedTooLong : std::runtime_error {
+  using std::runtime_error::runtime_error;
 };
 
 // Thrown by a test's own present hook to stop a screen loop that never
@@ -27,6 +34,12 @@ void Reset();
 // When on (the default), ExitProgram and fatal errors throw ProgramExit
 // instead of ending the process.
 void CatchExits(bool on);
+
+// A loop that waits for input nobody gives would run for ever. With a limit
+// above 0, the present that ends more than `presents` presents in a row
+// without input arriving, while no action is scheduled (At), throws
+// WaitedTooLong. The limit outlives Reset; 0 (the start) means none.
+void LimitWaiting(int presents);
 
 // Called after every PresentScreen with the number of presents so far
 // (1 for the first). It may inspect the canvas, inject input or throw StopRun.
