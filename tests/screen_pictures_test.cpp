@@ -1,5 +1,5 @@
 // The look of the screens around play, each against its reference picture:
-// the pause with its caption and minimap, the options rows with their volume
+// the title menu, the pause with its caption and minimap, the options rows with their volume
 // figures, the level overview with its figures, and the help legend. The
 // language lines read "line <n>", so the pictures do not follow the wording.
 #include "game/function_keys.h"
@@ -52,6 +52,17 @@ class ScreenPicturesTest : public ScreenTest {
     Game->State = GameStatePlaying;
   }
 };
+
+// The title menu with the pointer over the third item: that caption lit,
+// the cursor beside it, the pointer picture and the credit line on its way.
+TEST_F(ScreenPicturesTest, TitleShowsTheMenuWithTheItemUnderThePointer) {
+  StartDir = folder.Path();
+  Game->State = GameStateTitle;
+  headless::At(headless::PresentCount() + 1, [] { headless::MovePointer(300, 327 + 44 * ItemTutorial + 10); });
+  const Screen title = PictureOf([] { TitleScreen(); }, 60);
+  EXPECT_EQ(TitleMenu.item, ItemTutorial);
+  EXPECT_EQ(PixelsOffReference("title", title), 0);
+}
 
 // The pause: the still scene under its caption, with the minimap on.
 TEST_F(ScreenPicturesTest, PauseShowsTheSceneTheCaptionAndTheMinimap) {
