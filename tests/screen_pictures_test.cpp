@@ -11,6 +11,9 @@
 #include "reference_picture.h"
 #include "screen_fixture.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 class ScreenPicturesTest : public ScreenTest {
@@ -118,6 +121,18 @@ TEST_F(ScreenPicturesTest, OverviewShowsTheFiguresTheGridAndTheRoom) {
 TEST_F(ScreenPicturesTest, HelpOpensOnTheLegend) {
   const Screen legend = PictureOf([] { HelpScreen(); });
   EXPECT_EQ(PixelsOffReference("help_legend", legend), 0);
+}
+
+// Space turns to the first text page, again to the second: a heading in
+// capitals over its lines in the small font, 25 pixels apart.
+TEST_F(ScreenPicturesTest, HelpTextPages) {
+  for (const auto& [spaces, name] : std::vector<std::pair<int, const char*>>{{1, "help_page1"}, {2, "help_page2"}}) {
+    SCOPED_TRACE(name);
+    const int first = headless::PresentCount();
+    for (int k = 1; k <= spaces; ++k) headless::At(first + k, [] { headless::Press(VkSpace); });
+    const Screen page = PictureOf([] { HelpScreen(); }, spaces + 1);
+    EXPECT_EQ(PixelsOffReference(name, page), 0);
+  }
 }
 
 }  // namespace
