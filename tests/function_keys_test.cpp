@@ -398,6 +398,39 @@ TEST_F(FunctionKeysTest, MinimapStandsAwayFromThePlayer) {
   }
 }
 
+// The play frame draws the minimap while it is on; F4 in easy switches it
+// in the frame of the press, in hard it changes nothing.
+TEST_F(FunctionKeysTest, ThePlayFrameDrawsTheMinimapWhileItIsOn) {
+  struct Case {
+    const char* name;
+    int difficulty, shown;
+    bool f4, drawn;
+  };
+  auto minimapArea = [this](const Case& c) {
+    FreshLevel();
+    Difficulty = c.difficulty;
+    MinimapShown = c.shown;
+    std::vector<std::uint32_t> area;
+    headless::SetPresentHook([&area](int) {
+      for (int y = 25; y < 73; ++y)
+        for (int x = 16 + 696; x < 16 + 744; ++x) area.push_back(headless::PixelOf(x, y));
+    });
+    if (c.f4) FrameWith({VkF4});
+    else RunPlayFrame();
+    headless::SetPresentHook(nullptr);
+    return area;
+  };
+  const auto none = minimapArea({"off", DifficultyEasy, 0, false, false});
+  for (const Case& c : std::vector<Case>{{"on", DifficultyEasy, 1, false, true},
+                                         {"F4 switches it off", DifficultyEasy, 1, true, false},
+                                         {"F4 switches it on", DifficultyEasy, 0, true, true},
+                                         {"F4 in hard leaves it on", DifficultyHard, 1, true, true},
+                                         {"F4 in hard leaves it off", DifficultyHard, 0, true, false}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(minimapArea(c) != none, c.drawn);
+  }
+}
+
 TEST_F(FunctionKeysTest, MinimapCellsAndTheirBlending) {
   const std::uint32_t grey = Rgb(40, 40, 40);
   SetDrawColour(40, 40, 40);
