@@ -11,6 +11,7 @@
 #include "reference_picture.h"
 #include "screen_fixture.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -132,6 +133,43 @@ TEST_F(ScreenPicturesTest, HelpTextPages) {
     for (int k = 1; k <= spaces; ++k) headless::At(first + k, [] { headless::Press(VkSpace); });
     const Screen page = PictureOf([] { HelpScreen(); }, spaces + 1);
     EXPECT_EQ(PixelsOffReference(name, page), 0);
+  }
+}
+
+// The footers of the options and the help hide for the last 25 of every
+// 1000 frames: each frame is compared with the same frame under an empty
+// footer line, from the blink counter the frame before left.
+TEST_F(ScreenPicturesTest, FootersBlink) {
+  struct Footer {
+    const char* name;
+    int line;
+    std::function<void()> frame;
+  };
+  auto helpFrame = [] {
+    headless::SetPresentHook([](int) { throw headless::StopRun{}; });
+    EXPECT_THROW(HelpScreen(), headless::StopRun);
+    headless::SetPresentHook(nullptr);
+  };
+  auto optionsFrame = [] {
+    EnterOptions();
+    OptionsFrame();
+  };
+  for (const Footer& screen : std::vector<Footer>{{"options", 36, optionsFrame}, {"help", 120, helpFrame}}) {
+    auto footer = [&screen](const std::string& text, int counterBefore) {
+      Lang[screen.line] = text;
+      TitleMenu = TitleVisit{};   // the options' scroll and cursor from their start each time
+      BlinkCounter = counterBefore;
+      screen.frame();
+      std::vector<std::uint32_t> area;
+      for (int y = 580; y < 596; ++y)
+        for (int x = 300; x < 500; ++x) area.push_back(headless::PixelOf(x, y));
+      return area;
+    };
+    for (const auto& [counterBefore, shown] :
+         std::vector<std::pair<int, bool>>{{0, true}, {973, true}, {974, false}, {998, false}, {999, true}}) {
+      SCOPED_TRACE(testing::Message() << screen.name << " after " << counterBefore);
+      EXPECT_EQ(footer("FOOTER", counterBefore) != footer("", counterBefore), shown);
+    }
   }
 }
 
