@@ -8,6 +8,7 @@
 #include "game/overview.h"
 #include "game/play_counters.h"
 #include "game/play_loop.h"
+#include "game/player.h"
 #include "game/records.h"
 #include "game/resources.h"
 #include "game/settings.h"
@@ -55,6 +56,16 @@ bool PauseEndKeyPressed() {
   return pause + help + escape > 0;
 }
 
+// The player of a paused game stays where the last frame left him, in the
+// picture it showed: a jump, a fall, a dig or a door passage waits for the
+// pause to end, as his input and the floor under him do (a step of them here
+// would move him on stale tile probes and record frames the world never
+// had). A dying or an exit runs on: it moves no one and records nothing.
+void PausedPlayer() {
+  if (Player->Action == ActionDie || Player->Action == ActionExit) UpdatePlayer();
+  else DrawPlayer();
+}
+
 bool OverviewEndKeyPressed() {
   const int escape = KeyPresses(VkEscape);
   const int overview = KeyPresses(VkF3);
@@ -70,10 +81,10 @@ void SwitchVolume(double& volume, double saved, Channel channel) {
 }
 
 // Each pass first shows what the pass before drew (the first pass shows the
-// play frame's picture), then draws the still scene again with the player
-// going on: a jump, a fall or a dig runs to its end while paused. A pass in
-// which the player's dying or exit ends the play is the last one, so the
-// sequence does not start over under the pause.
+// play frame's picture), then draws the still scene again, the player still
+// too unless he is dying or leaving by the exit door. A pass in which that
+// sequence ends the play is the last one, so it does not start over under
+// the pause.
 void PauseLoop(int pauseFlips) {
   ClearKeyboard(1);
   if (HelpShown == 0 && MusicChannel) HoldChannel(MusicChannel);
@@ -83,7 +94,7 @@ void PauseLoop(int pauseFlips) {
       PresentScreen(-1);
       DrawSideBars();
     }
-    DrawPlayScene();
+    DrawPlayScene(PausedPlayer);
     if (MinimapShown == 1) DrawMinimapCells();
     if (HelpShown == 1) DrawHelpPicture();
     else DrawPauseCaption();

@@ -21,8 +21,9 @@ extern int OverviewRoomY;
 // Reads F1 to F7 in live play. With pauseFlips 0 the pause loop neither flips
 // nor draws the side bars before its redraws (the frame's caller does).
 void PlayFunctionKeys(int pauseFlips = 1);
-// F1's help picture or F2's pause: the scene stands still but the player
-// goes on, until F2, F1 or Esc, or until the player's sequence ends the play.
+// F1's help picture or F2's pause: the scene and the player stand still (a
+// dying or an exit runs on), until F2, F1 or Esc, or until that sequence
+// ends the play.
 void PauseLoop(int pauseFlips);
 // F3: the level overview, frame after frame, until Esc or F3.
 void OverviewLoop();

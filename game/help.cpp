@@ -15,9 +15,6 @@ namespace {
 void ResetHelpState() { HelpLines.fill(std::string()); }
 const GameStateReset helpReset(ResetHelpState);
 
-constexpr int FooterBlinkPeriod = 1000;
-constexpr int FooterShown = 974;
-
 struct LegendEntry {
   const Image* image;
   int frame, x, y;   // the picture
@@ -83,8 +80,7 @@ void HelpScreen() {
     const int click = ButtonPresses(MouseLeft);
     if (space + click > 0) page = (page + 1) % HelpPages;
     DrawPage(page);
-    BlinkCounter = (BlinkCounter + 1) % FooterBlinkPeriod;
-    if (BlinkCounter <= FooterShown) DrawFixedTextCentred(ToUpperCase(Lang[120]), 384, 580, 0);
+    DrawBlinkingFooter(Lang[120]);
     PresentScreen(-1);
     WaitMilliseconds(DelayTime);
   }

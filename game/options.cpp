@@ -34,8 +34,6 @@ constexpr int ValueX = 500;
 constexpr int FlagSize = 48;
 constexpr int FlagsLeft = 288;
 constexpr int FlagsTop = 48;
-constexpr int FooterBlinkPeriod = 1000;
-constexpr int FooterShown = 974;
 constexpr int VkDash = 189;   // "-" on the main keyboard
 
 // The rows' label and description entries of OptionTexts.
@@ -147,8 +145,7 @@ void DrawSelection(int pointerY) {
 }
 
 void DrawFooter() {
-  BlinkCounter = (BlinkCounter + 1) % FooterBlinkPeriod;
-  if (BlinkCounter <= FooterShown) DrawFixedTextCentred(ToUpperCase(Lang[36]), 384, 580, 0);
+  DrawBlinkingFooter(Lang[36]);
 }
 
 void Leave() {

@@ -49,7 +49,9 @@ void SceneAndKeys(int pauseFlips) {
 
 }  // namespace
 
-void DrawPlayScene() {
+void DrawPlayScene() { DrawPlayScene(UpdatePlayer); }
+
+void DrawPlayScene(void (*player)()) {
   DrawBackground();
   DrawStatues();
   DrawRoomBricks(CurrentRoomX * RoomColumns, CurrentRoomY * RoomRows, BrickStyle);
@@ -58,7 +60,7 @@ void DrawPlayScene() {
   DrawTraps();
   DrawWeapons();
   DrawEnemies();
-  UpdatePlayer();
+  player();
   DrawStatusBar();
 }
 

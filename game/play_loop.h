@@ -13,8 +13,11 @@ void PlayLoop();
 // and the frame delay.
 void RunPlayFrame();
 // The room and what stands in it, the player (updated and drawn) and the
-// status bar: what a play frame draws, also redrawn by the pause loop.
+// status bar: what a play frame draws.
 void DrawPlayScene();
+// The same scene with the player's part done by `player`: the pause loop
+// redraws it with a player who does not move.
+void DrawPlayScene(void (*player)());
 // The status bar covered every second frame for 150 frames after the last
 // gold piece; its end resumes the music. Not in the tutorial.
 void AllGoldFlashStep();

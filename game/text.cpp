@@ -18,6 +18,9 @@ void ResetTextState() {
   BlinkCounter = 0;
 }
 const GameStateReset textReset(ResetTextState);
+
+constexpr int FooterBlinkPeriod = 1000;
+constexpr int FooterShown = 974;   // the footer shows while the counter is 0 to 974
 }  // namespace
 
 namespace {
@@ -179,4 +182,9 @@ std::string ToLowerCase(const std::string& text) {
   for (char& c : out)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return out;
+}
+
+void DrawBlinkingFooter(const std::string& line) {
+  BlinkCounter = (BlinkCounter + 1) % FooterBlinkPeriod;
+  if (BlinkCounter <= FooterShown) DrawFixedTextCentred(ToUpperCase(line), 384, 580, 0);
 }

@@ -29,6 +29,9 @@ void DrawFramedBox(int x, int y, int w, int h);
 // Four one-pixel lines in the drawing colour, corners included: top, left,
 // right, bottom.
 void DrawOutline(int left, int top, int right, int bottom);
+// The blinking bottom line of the options and the help: the line, upper-cased
+// and centred at y 580, hidden for the last 25 of every 1000 frames.
+void DrawBlinkingFooter(const std::string& line);
 // Blackens the screen columns left and right of the clip rectangle, as wide
 // as its left edge; the clip, colour and offset stay as they were.
 void DrawSideBars();

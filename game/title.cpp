@@ -130,7 +130,10 @@ void EnterTitle() {
   LevelSource = LevelSourceStandard;
   SelectCancelled = 0;
   PlaybackMode = 0;
+  // Keys and clicks made before the menu showed (on the language screen, on
+  // the way out of a level) choose nothing on it.
   ClearKeyboard(1);
+  ClearMouse();
   if (SoundChannel) HaltChannel(SoundChannel);
   if (MusicChannel) HaltChannel(MusicChannel);
   MusicChannel = PlayMusic("Music/Title.ogg");

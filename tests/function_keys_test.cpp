@@ -7,6 +7,7 @@
 #include "image_fixtures.h"
 #include "play_fixture.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -98,6 +99,53 @@ TEST_F(FunctionKeysTest, PauseAndHelpShowTheirPictureAndTreatTheMusic) {
     EXPECT_EQ(HelpShown, 0);
     EXPECT_EQ(BlinkCounter, 0);
     headless::SetPresentHook(nullptr);
+  }
+}
+
+// The help leaves the level's song playing and the pause resumes it: after
+// either, play goes on with the same channel, the song not started again.
+TEST_F(FunctionKeysTest, HelpAndPauseDoNotStartTheSongAgain) {
+  StartSong();
+  const Channel song = MusicChannel;
+  for (const auto& [name, key] : std::vector<std::pair<const char*, int>>{{"F1", VkF1}, {"F2", VkF2}, {"F1 again", VkF1}}) {
+    SCOPED_TRACE(name);
+    PressAfter(6, key);
+    FrameWith({key});
+    RunPlayFrame();
+    EXPECT_TRUE(MusicChannel == song) << "the song started again";
+    EXPECT_EQ(ChannelBusy(MusicChannel), 1);
+  }
+}
+
+// The pause caption shows for 75 passes of every 100 from the first: each
+// pass is compared with the same pause under an empty caption.
+TEST_F(FunctionKeysTest, PauseCaptionBlinks) {
+  constexpr int Passes = 205;
+  auto captionArea = [this](const std::string& caption) {
+    FreshLevel();
+    Lang[56] = caption;
+    std::vector<std::vector<std::uint32_t>> shown;
+    headless::SetPresentHook([&shown](int present) {
+      if (present > ManyPresents) throw headless::StopRun{};
+      std::vector<std::uint32_t> area;
+      for (int y = 290; y < 306; ++y)
+        for (int x = 16 + 384 - 48; x < 16 + 384 + 48; ++x) area.push_back(headless::PixelOf(x, y));
+      shown.push_back(area);
+    });
+    PressAfter(Passes, VkF2);
+    FrameWith({VkF2});
+    headless::SetPresentHook(nullptr);
+    return shown;
+  };
+  const auto with = captionArea("PAUSED");
+  const auto without = captionArea("");
+  ASSERT_EQ(with.size(), std::size_t(Passes + 1));
+  ASSERT_EQ(without.size(), with.size());
+  // Present k + 1 shows what pass k drew; the first shows the play frame's picture.
+  for (int k = 0; k < Passes; ++k) {
+    SCOPED_TRACE(k);
+    const bool captionShown = k >= 1 && k % 100 <= 74;
+    EXPECT_EQ(with[k] != without[k], captionShown);
   }
 }
 
@@ -199,16 +247,79 @@ TEST_F(FunctionKeysTest, PlaybackReadsNoFunctionKeyButF8) {
   EXPECT_EQ(Game->State, GameStateStartLevel);
 }
 
-TEST_F(FunctionKeysTest, APausedFallGoesOnWithoutARoomChange) {
-  for (int c = 0; c < RoomColumns; ++c) LevelMap.Set(c, 12, TileEmpty);
-  Player->Action = ActionFall;
-  RunPlayFrame();
-  ASSERT_EQ(Player->Action, ActionFall);
-  const int y = Player->Y;
-  PressAfter(30, VkF2);
-  FrameWith({VkF2});
-  EXPECT_GT(Player->Y, y + 12 * 20) << "the fall went on in every pass";
-  EXPECT_EQ(CurrentRoomY, 0);
+// A pause in the middle of a move: while paused the player stands where he
+// was, and afterwards the move ends where it would have without the pause,
+// with the same frames recorded, so its replay follows the same road.
+TEST_F(FunctionKeysTest, APauseDuringAMoveChangesNothingOfIt) {
+  struct Sample {
+    int x, y, action;
+    bool operator==(const Sample&) const = default;
+  };
+  struct Run {
+    std::vector<Sample> frames;   // after each play frame
+    std::vector<int> pausedY;     // at each pause pass
+    std::array<std::array<int, RecordingPairs>, 2> recording;
+    int index, run;
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> start;   // the move, begun before the first frame
+    int pausedFrame;               // the frame whose keys open the pause
+  };
+  const std::vector<Case> cases = {
+      {"a fall from the top onto the floor", [] { Player->Y = 0; Player->Action = ActionFall; }, 4},
+      {"a fall paused on its first frame", [] { Player->Y = 0; Player->Action = ActionFall; }, 0},
+      {"a jump to the right",
+       [] {
+         headless::KeyDown(VkRight);
+         headless::Press(VkSpace);
+         headless::PumpNow();
+       },
+       6},
+  };
+  constexpr int Frames = 60, PausePasses = 30;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto play = [this, &c](bool pause) {
+      FreshLevel();
+      for (int col = 0; col < RoomColumns; ++col) LevelMap.Set(col, 12, TileBrick);
+      Game->State = GameStatePlaying;
+      c.start();
+      Run run;
+      for (int frame = 0; frame < Frames; ++frame) {
+        const int first = headless::PresentCount();
+        if (pause && frame == c.pausedFrame) {
+          headless::SetPresentHook([&run, first](int present) {
+            if (present > first + PausePasses + 1) throw headless::StopRun{};
+            run.pausedY.push_back(Player->Y);
+          });
+          PressAfter(PausePasses, VkF2);
+          FrameWith({VkF2});
+          headless::SetPresentHook(nullptr);
+        } else {
+          RunPlayFrame();
+        }
+        run.frames.push_back({Player->X, Player->Y, Player->Action});
+        headless::KeyUp(VkRight);   // a jump goes on without its key
+        headless::PumpNow();
+      }
+      run.recording = Recording;
+      run.index = RecordIndex;
+      run.run = RunLength;
+      return run;
+    };
+    const Run plain = play(false);
+    const Run paused = play(true);
+    ASSERT_EQ(plain.frames.back(), (Sample{plain.frames.back().x, 240, ActionFree})) << "landed on the floor";
+    ASSERT_EQ(paused.pausedY.size(), std::size_t(PausePasses + 1));
+    for (int y : paused.pausedY) EXPECT_EQ(y, paused.pausedY[0]) << "the player moved while paused";
+    EXPECT_EQ(paused.pausedY[0], plain.frames[c.pausedFrame].y);
+    EXPECT_TRUE(paused.frames == plain.frames) << "the move went another way after the pause";
+    EXPECT_TRUE(paused.recording == plain.recording) << "the pause changed what was recorded";
+    EXPECT_EQ(paused.index, plain.index);
+    EXPECT_EQ(paused.run, plain.run);
+    EXPECT_EQ(CurrentRoomY, 0);
+  }
 }
 
 // A dying or an exit that ends during a pause ends the pause with it, so the
@@ -284,6 +395,39 @@ TEST_F(FunctionKeysTest, MinimapStandsAwayFromThePlayer) {
     EXPECT_EQ(headless::PixelOf(left + 47, 70), Blend(Rgb(255, 255, 255), grey)) << "the last outline's side";
     EXPECT_EQ(headless::PixelOf(left + 48, 73), grey);
     EXPECT_EQ(headless::PixelOf(left + 20, 24), grey);
+  }
+}
+
+// The play frame draws the minimap while it is on; F4 in easy switches it
+// in the frame of the press, in hard it changes nothing.
+TEST_F(FunctionKeysTest, ThePlayFrameDrawsTheMinimapWhileItIsOn) {
+  struct Case {
+    const char* name;
+    int difficulty, shown;
+    bool f4, drawn;
+  };
+  auto minimapArea = [this](const Case& c) {
+    FreshLevel();
+    Difficulty = c.difficulty;
+    MinimapShown = c.shown;
+    std::vector<std::uint32_t> area;
+    headless::SetPresentHook([&area](int) {
+      for (int y = 25; y < 73; ++y)
+        for (int x = 16 + 696; x < 16 + 744; ++x) area.push_back(headless::PixelOf(x, y));
+    });
+    if (c.f4) FrameWith({VkF4});
+    else RunPlayFrame();
+    headless::SetPresentHook(nullptr);
+    return area;
+  };
+  const auto none = minimapArea({"off", DifficultyEasy, 0, false, false});
+  for (const Case& c : std::vector<Case>{{"on", DifficultyEasy, 1, false, true},
+                                         {"F4 switches it off", DifficultyEasy, 1, true, false},
+                                         {"F4 switches it on", DifficultyEasy, 0, true, true},
+                                         {"F4 in hard leaves it on", DifficultyHard, 1, true, true},
+                                         {"F4 in hard leaves it off", DifficultyHard, 0, true, false}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(minimapArea(c) != none, c.drawn);
   }
 }
 

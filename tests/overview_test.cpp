@@ -140,6 +140,55 @@ TEST_F(OverviewTest, TheRoomMapShowsWhatTheLevelPlaces) {
   }
 }
 
+// A click on another room shows that room at once: its tiles, its items and
+// the enemies that come out there, each at its coffin's cell wherever it
+// roams now; nothing of the room played.
+TEST_F(OverviewTest, TheClickedRoomShowsWithItsEnemiesAtTheirPlaces) {
+  MapImage = NumberedStrip(32, 36, 100);
+  Map2Image = NumberedStrip(64, 2, 200);
+  RoomUsed[2][1] = 1;
+  LevelMap.Set(2 * RoomColumns + 4, RoomRows + 3, TileBrick);
+  LevelMap.Set(6, 3, TileStone);
+  auto enemy = [](int kind, int originX, int originY, int column, int row, int roomX, int roomY) {
+    auto e = bbEnemies::New();
+    e->Kind = kind;
+    e->OriginRoomX = originX;
+    e->OriginRoomY = originY;
+    e->CoffineX = column * CellPixels;
+    e->CoffineY = row * CellPixels - CellPixels;
+    // Now elsewhere: two cells right and down of where it comes out, in the other room.
+    e->RoomX = roomX;
+    e->RoomY = roomY;
+    e->x = roomX * RoomPixelWidth + (column + 2) * CellPixels;
+    e->y = roomY * RoomPixelHeight + (row + 2) * CellPixels;
+  };
+  enemy(EnemyChaser, 2, 1, 7, 5, 0, 0);   // comes out in the clicked room, roams the first
+  enemy(EnemyRoller, 0, 0, 9, 5, 2, 1);   // the other way round
+  AddItem(ItemDrill, 12, 8, 2, 1);
+  AddItem(ItemGold, 14, 8);
+  ClickAt(520 + 40 * 2 + 20, 250 + 40 + 20);
+  ASSERT_EQ(OverviewRoomX, 2);
+  ASSERT_EQ(OverviewRoomY, 1);
+  struct Probe {
+    const char* what;
+    int column, row, frame;
+  };
+  const std::vector<Probe> probes = {
+      {"the clicked room's brick", 4, 3, 100 + 0},
+      {"no tile of the room played", 6, 3, -1},
+      {"its enemy where it comes out", 7, 5, 100 + 23 + EnemyChaser},
+      {"not where it roams", 9, 7, -1},
+      {"not the enemy that roams there now", 9, 5, -1},
+      {"nor where that one stands", 11, 7, -1},
+      {"its item", 12, 8, 100 + 27 + ItemDrill},
+      {"no item of the room played", 14, 8, -1},
+  };
+  for (const Probe& p : probes) {
+    SCOPED_TRACE(p.what);
+    EXPECT_EQ(MapFrameAt(p.column, p.row), p.frame);
+  }
+}
+
 // The level line: a standard level's number, or the caption of a level
 // loaded by name, drawn on the black panel exactly as the text routine draws it.
 TEST_F(OverviewTest, TheLevelLineNamesTheLevel) {

@@ -4,10 +4,12 @@
 #include "game/lang_lines.h"
 #include "game/resources.h"
 #include "game/text.h"
+#include "game/title.h"
 #include "game_support.h"
 #include "test_support.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -84,6 +86,36 @@ TEST_F(StartUpTest, FirstStartAsksAndWritesTheSettings) {
   SetImageAnchor(PlayerImage, 0, 0);
   EXPECT_TRUE(anchored == drawPlayer(76));
   EXPECT_FALSE(anchored == drawPlayer(100));
+}
+
+// The language screen is chosen by keys; a click made on it, on a flag or
+// anywhere, is no choice on the title menu that follows: the menu stays up.
+TEST_F(StartUpTest, AClickOnTheLanguageScreenDoesNotReachTheTitle) {
+  struct Case {
+    const char* name;
+    int enterAt;   // the present after which Enter is pressed; the click comes after present 2
+  };
+  for (const Case& c : std::vector<Case>{{"the click with the Enter", 2}, {"the click, then Enter", 3}}) {
+    SCOPED_TRACE(c.name);
+    headless::Reset();
+    FreshGame();
+    std::remove(folder.File("Country.ini").c_str());
+    folder.Write("Langs/Lang.txt", LangText("en"));
+    headless::At(2, [] {
+      headless::MovePointer(370, 300);   // over the second flag
+      headless::Click(MouseLeft);
+    });
+    headless::At(c.enterAt, [] { headless::Press(VkEnter); });
+    RunStartUp();
+    ASSERT_EQ(Game->State, GameStateTitle);
+    const int titleStart = headless::PresentCount();
+    headless::SetPresentHook([titleStart](int present) {
+      if (present >= titleStart + 5) throw headless::StopRun{};
+    });
+    EXPECT_THROW(TitleScreen(), headless::StopRun) << "the title menu was passed";
+    EXPECT_EQ(Game->State, GameStateTitle);
+    EXPECT_EQ(TitleMenu.item, ItemStart);
+  }
 }
 
 TEST_F(StartUpTest, ChosenLanguageSkipsTheScreen) {
