@@ -201,7 +201,8 @@ TEST_F(ShippedSolutions, FoundAndPlayedInEveryLanguage) {
     EXPECT_TRUE(outcome.playedBack);
     EXPECT_TRUE(outcome.completed) << "after " << outcome.frames << " frames";
   }
-  EXPECT_EQ(captions.size(), 4u) << "each language names its levels in its own words";
+  // German says "Level" as English does; French and Italian have words of their own.
+  EXPECT_EQ(captions.size(), 3u) << "the captions the solutions are copied under";
 }
 
 }  // namespace
