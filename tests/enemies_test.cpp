@@ -153,6 +153,9 @@ TEST_F(EnemyTest, StandingRollerCrushesAcrossTheRoomBorder) {
     Ticks(1);
     EXPECT_EQ(Player->Action == ActionDie, c.kills);
     EXPECT_EQ(Player->Lives, c.kills ? 2 : 3);
+    // A player dying over it loses that one life, not one a tick.
+    Ticks(9);
+    EXPECT_EQ(Player->Lives, c.kills ? 2 : 3);
   }
 }
 
@@ -173,14 +176,10 @@ TEST_F(EnemyTest, DrawnOnlyWhenVisibleInTheShownRoom) {
   EXPECT_GT(DrawnPixels(100, 200, 48, 48), 200);
   EXPECT_EQ(DrawnPixels(0, 0, 100, 600) + DrawnPixels(148, 0, 620, 600), 0);
   // The same frame as the strip's picture 3 drawn alone.
-  std::vector<std::uint32_t> enemyPixels;
-  for (int y = 200; y < 248; ++y)
-    for (int x = 100; x < 148; ++x) enemyPixels.push_back(headless::PixelOf(16 + x, y));
+  const std::vector<std::uint32_t> enemyPixels = RoomPixels(100, 200, 48, 48);
   ClearScreen();
   DrawInWhite(EnemiesImage, 100, 200, 3);
-  std::size_t i = 0;
-  for (int y = 200; y < 248; ++y)
-    for (int x = 100; x < 148; ++x) ASSERT_EQ(headless::PixelOf(16 + x, y), enemyPixels[i++]);
+  EXPECT_EQ(RoomPixels(100, 200, 48, 48), enemyPixels);
 }
 
 // ----------------------------------------------------------- walker, chaser

@@ -135,6 +135,64 @@ TEST_F(HopperRollerTest, LandsOnALadderAndClimbsDown) {
   }
 }
 
+// A falling hopper at x 224 reads its feet in three columns: left (12, 48)
+// in column 9, middle (24, 48) in 10, right (42, 48) in 11. Each foot has
+// its own cells to land on; on any other it falls on through.
+TEST_F(HopperRollerTest, LandsOnlyOnTheCellsEachFootStandsOn) {
+  struct Case { const char* name; std::string feet; bool lands; };
+  for (const Case& c : std::vector<Case>{{"brick under the left foot", "#..", true},
+                                         {"stone under the left foot", "%..", true},
+                                         {"a ladder under the left foot", "H..", true},
+                                         {"a vanishing ladder under the left foot", "V..", false},
+                                         {"hidden solid under the left foot", "=..", false},
+                                         {"brick under the middle", ".#.", true},
+                                         {"stone under the middle", ".%.", true},
+                                         {"a ladder under the middle", ".H.", false},
+                                         {"a vanishing ladder under the middle", ".V.", false},
+                                         {"hidden solid under the middle", ".=.", false},
+                                         {"brick under the right foot", "..#", true},
+                                         {"stone under the right foot", "..%", true},
+                                         {"a vanishing ladder under the right foot", "..V", true},
+                                         {"a ladder under the right foot", "..H", false},
+                                         {"hidden solid under the right foot", "..=", false},
+                                         {"right halves under both outer feet", "h.h", true},
+                                         {"a right half under the left foot only", "h..", false},
+                                         {"a right half under the right foot only", "..h", false},
+                                         {"nothing", "...", false}}) {
+    SCOPED_TRACE(c.name);
+    FreshLevel();
+    Paint({"........." + c.feet}, 12);
+    auto e = AddEnemy(EnemyHopper, EnemyFalling, 224, OnFloor);
+    Ticks(1);
+    EXPECT_EQ(e->State, c.lands ? EnemyMoving : EnemyFalling);
+    EXPECT_EQ(e->y, c.lands ? OnFloor : OnFloor + 6);
+  }
+}
+
+// The last step of a hop on the floor, from x 224: with anything in the
+// cells at its head's corners (0, 0) and (47, 0), columns 9 and 11 of row
+// 10, or nothing under either outer foot, it falls from there and lands by
+// the landing rules; otherwise it hops on.
+TEST_F(HopperRollerTest, AHopEndsFallingWithAnythingAtItsHead) {
+  struct Case { const char* name; std::vector<std::string> rows; int endState; };
+  for (const Case& c : std::vector<Case>{{"open floor", RoomWith({}), EnemyMoving},
+                                         {"a ladder at the head's left", RoomWith({".........H", ""}), EnemyFalling},
+                                         {"a ladder at the head's right", RoomWith({"...........h", ""}), EnemyFalling},
+                                         {"hidden solid at the head's left", RoomWith({".........=", ""}), EnemyFalling},
+                                         {"a floor under the middle only", RoomWith({}, "..........#"), EnemyFalling}}) {
+    SCOPED_TRACE(c.name);
+    FreshLevel();
+    Paint(c.rows);
+    auto e = AddEnemy(EnemyHopper, EnemyMoving, 224, OnFloor);
+    e->Direction = FacingRight;
+    e->JumpCounter = 17;   // the hop's last step
+    e->FrameRate = 2;      // this tick takes the step
+    Ticks(1);
+    EXPECT_EQ(e->JumpCounter, 0);
+    EXPECT_EQ(e->State, c.endState);
+  }
+}
+
 // ------------------------------------------------------------ the roller
 
 struct SetOffCase {

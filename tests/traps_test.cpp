@@ -33,6 +33,7 @@ TEST_F(TrapTest, WallBuilderFillsItsColumnRowByRow) {
       {"touching, 8 pixels to the right", 8, 0, 0, true},
       {"touching, 8 pixels to the left", -8, 0, 0, true},
       {"9 pixels away", 9, 0, 0, false},
+      {"9 pixels away to the left", -9, 0, 0, false},
       {"the trap's room is not shown", 0, 1, 0, false},
       {"the player leaves the room on the fifth tick", 0, 0, 5, true},
   };

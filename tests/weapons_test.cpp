@@ -3,6 +3,7 @@
 // they hit.
 #include "actor_fixture.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ TEST_F(WeaponTest, CaughtByAFreeEmptyHandedPlayerFromTheNinthFrame) {
     const char* name;
     int kind, state, tool, action;
     int caughtAt;
+    int facing = FacingLeft;
   };
   const std::vector<Case> cases = {
       {"a flying knife", ItemKnife, WeaponFlying, ToolNone, ActionFree, 9},
@@ -37,6 +39,8 @@ TEST_F(WeaponTest, CaughtByAFreeEmptyHandedPlayerFromTheNinthFrame) {
       {"a stopped knife", ItemKnife, WeaponStopped, ToolNone, ActionFree, 0},
       {"hands full", ItemKnife, WeaponFlying, ToolDrill, ActionFree, 0},
       {"jumping", ItemKnife, WeaponFlying, ToolNone, ActionJump, 0},
+      {"a knife caught facing right", ItemKnife, WeaponFlying, ToolNone, ActionFree, 9, FacingRight},
+      {"a boomerang caught facing right", ItemBoomerang, WeaponFalling, ToolNone, ActionFree, 9, FacingRight},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -44,11 +48,12 @@ TEST_F(WeaponTest, CaughtByAFreeEmptyHandedPlayerFromTheNinthFrame) {
     auto weapon = AddWeapon(c.kind, c.state, 240, 240, FacingRight);
     Player->State = c.tool;
     Player->Action = c.action;
-    Player->Direction = FacingLeft;
+    Player->Direction = c.facing;
     EXPECT_EQ(FirstCatchingUpdate(*weapon, 30), c.caughtAt);
     if (c.caughtAt == 0) continue;
     EXPECT_EQ(Player->State, c.kind + 1);
-    EXPECT_EQ(Player->Frame, (c.kind + 1) * 3 * 4);
+    // The pose holding the weapon, facing the way the player faced.
+    EXPECT_EQ(Player->Frame, ((c.kind + 1) * 3 + c.facing) * 4);
     EXPECT_TRUE(ItemList->IsEmpty());
   }
 }
@@ -135,6 +140,40 @@ TEST_F(WeaponTest, WhatAFallingWeaponLandsOn) {
     EXPECT_EQ(WeaponList->IsEmpty(), c.lands);
     EXPECT_EQ(ItemList->Count(), c.lands ? 1 : 0);
     EXPECT_EQ(weapon->y, c.lands ? 240 : 252);
+  }
+}
+
+// A weapon lands as an item in the room it counts as being in, at its cell
+// there: in any room of the level, and in the room below when its fall has
+// carried it across.
+TEST_F(WeaponTest, LandsAsAnItemInItsOwnRoom) {
+  struct Case {
+    const char* name;
+    int roomX, roomY, ly;
+    int itemRoomY, itemY;
+  };
+  const std::vector<Case> cases = {
+      {"in the first room", 0, 0, 240, 0, 10},
+      {"in a room across and down", 2, 1, 240, 1, 10},
+      {"fallen into the room below", 2, 0, 570, 1, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshLevel();
+    RoomUsed[2][0] = 1;
+    Paint({Floor}, 12, 2, 1);
+    Paint({Floor}, 12, 0, 0);
+    Paint({Floor}, 6, 2, 1);
+    auto weapon = AddWeapon(ItemBoomerang, WeaponFalling, c.roomX * 768 + 250, c.roomY * 576 + c.ly, FacingRight,
+                            c.roomX, c.roomY);
+    Player->X = 600;
+    for (int i = 0; i < 40 && !WeaponList->IsEmpty(); ++i) UpdateWeapons();
+    ASSERT_EQ(ItemList->Count(), 1);
+    const auto item = ItemList->First();
+    EXPECT_EQ(item->RoomX, c.roomX);
+    EXPECT_EQ(item->RoomY, c.itemRoomY);
+    EXPECT_EQ(item->X, 10);
+    EXPECT_EQ(item->Y, c.itemY);
   }
 }
 
@@ -249,18 +288,30 @@ TEST_F(WeaponTest, OneThrowKillsEveryEnemyItTouches) {
   EXPECT_EQ(second->State, EnemyDying);
 }
 
-// Weapons show in their own room only, spinning through three pictures.
+// Weapons show in their own room only, spinning through three pictures:
+// each phase is its own picture of the strip.
 TEST_F(WeaponTest, DrawnInTheRoomShownOnly) {
   RoomUsed[1][0] = 1;
-  auto here = AddWeapon(ItemBoomerang, WeaponFlying, 96, 96, FacingRight);
-  AddWeapon(ItemKnife, WeaponFlying, 768 + 300, 300, FacingRight, 1, 0);
-  for (int phase = 0; phase < 3; ++phase) {
-    SCOPED_TRACE(phase);
-    ClearScreen();
-    here->framecounter = phase;
-    DrawWeapons();
-    EXPECT_GT(DrawnPixels(96, 96, 48, 48), 0);
-    EXPECT_EQ(DrawnPixels(0, 0, 768, 576), DrawnPixels(96, 96, 48, 48));
+  for (int kind : {ItemKnife, ItemBoomerang}) {
+    SCOPED_TRACE(kind);
+    WeaponList->Clear();
+    auto here = AddWeapon(kind, WeaponFlying, 96, 96, FacingRight);
+    AddWeapon(ItemKnife, WeaponFlying, 768 + 300, 300, FacingRight, 1, 0);
+    std::vector<std::vector<std::uint32_t>> drawn;
+    for (int phase = 0; phase < 3; ++phase) {
+      SCOPED_TRACE(phase);
+      ClearScreen();
+      here->framecounter = phase;
+      DrawWeapons();
+      EXPECT_GT(DrawnPixels(96, 96, 48, 48), 0);
+      EXPECT_EQ(DrawnPixels(0, 0, 768, 576), DrawnPixels(96, 96, 48, 48));
+      drawn.push_back(RoomPixels(96, 96, 48, 48));
+      ClearScreen();
+      DrawInWhite(ItemsImage, 96, 96, here->Frame + phase);
+      EXPECT_EQ(drawn.back(), RoomPixels(96, 96, 48, 48));
+    }
+    EXPECT_NE(drawn[0], drawn[1]);
+    EXPECT_NE(drawn[1], drawn[2]);
   }
 }
 
