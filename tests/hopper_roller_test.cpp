@@ -65,6 +65,75 @@ TEST_F(HopperRollerTest, HopOnFlatGround) {
   }
 }
 
+// It hops toward the player, shown hopping and then landing facing that
+// way; a player straight above or below is to its right.
+TEST_F(HopperRollerTest, HopsTowardThePlayerFacingItsWay) {
+  struct Case { const char* name; int playerX; int direction, hopFrame, landingFrame, endX; };
+  for (const Case& c : std::vector<Case>{{"player to the right", 700, FacingRight, HopperHopRightFrame,
+                                          HopperLandingRightFrame, 351},
+                                         {"player to the left", 50, FacingLeft, HopperHopLeftFrame,
+                                          HopperLandingLeftFrame, 249},
+                                         {"player straight above", 300, FacingRight, HopperHopRightFrame,
+                                          HopperLandingRightFrame, 351}}) {
+    SCOPED_TRACE(c.name);
+    FreshLevel();
+    Paint(RoomWith({}));
+    Player->X = c.playerX;
+    auto e = AddEnemy(EnemyHopper, EnemyStanding, 300, OnFloor);
+    Ticks(1);
+    EXPECT_EQ(e->Direction, c.direction);
+    EXPECT_EQ(e->frame, c.hopFrame);
+    TicksUntil([&] { return e->JumpCounter == 5; });
+    EXPECT_EQ(e->frame, c.hopFrame);
+    TicksUntil([&] { return e->JumpCounter > 13; });
+    EXPECT_EQ(e->frame, c.landingFrame);
+    TicksUntil([&] { return e->State != EnemyMoving; });
+    EXPECT_EQ(e->x, c.endX);
+    EXPECT_EQ(e->frame, c.landingFrame);
+  }
+}
+
+// Falling, it drifts a pixel every fourth tick the way it faces, unless a
+// wall stands at its head on that side.
+TEST_F(HopperRollerTest, DriftsWhileFallingExceptIntoAWall) {
+  struct Case { const char* name; int direction; std::string wall; int dx; };
+  for (const Case& c : std::vector<Case>{{"facing right", FacingRight, "", 1},
+                                         {"facing left", FacingLeft, "", -1},
+                                         {"facing right, a wall at its head", FacingRight, "............#", 0},
+                                         {"facing left, a wall at its head", FacingLeft, ".........#", 0}}) {
+    SCOPED_TRACE(c.name);
+    FreshLevel();
+    Paint({c.wall}, 4);
+    auto e = AddEnemy(EnemyHopper, EnemyFalling, 240, 100);
+    e->Direction = c.direction;
+    Ticks(4);
+    EXPECT_EQ(e->State, EnemyFalling);
+    EXPECT_EQ(e->y, 124);
+    EXPECT_EQ(e->x, 240 + c.dx);
+  }
+}
+
+// Climbing up a ladder, it steps off at the top onto the ladder's top cell;
+// a ceiling over the ladder turns it back down.
+TEST_F(HopperRollerTest, ClimbsUpToTheTopOrBackFromACeiling) {
+  struct Case { const char* name; int firstLadderRow; int ceilingRow; int endState, endY, endYs; };
+  for (const Case& c : std::vector<Case>{{"to the ladder's top", 5, -1, EnemyStanding, 72, -3},
+                                         {"into a ceiling", 2, 5, EnemyClimbing, 144, 3}}) {
+    SCOPED_TRACE(c.name);
+    FreshLevel();
+    for (int row = c.firstLadderRow; row <= 11; ++row) Paint({"..........Hh"}, row);
+    Paint({"##########Hh####################"}, 12);
+    if (c.ceilingRow >= 0) Paint({"...........#"}, c.ceilingRow);
+    auto e = AddEnemy(EnemyHopper, EnemyClimbing, 240, OnFloor);
+    e->ys = -3;
+    TicksUntil([&] { return e->State != EnemyClimbing || e->ys > 0; });
+    EXPECT_EQ(e->State, c.endState);
+    EXPECT_EQ(e->y, c.endY);
+    EXPECT_EQ(e->ys, c.endYs);
+    EXPECT_EQ(e->x, 240);
+  }
+}
+
 // A wall at head height beside it: the hopper turns only as a hop begins.
 TEST_F(HopperRollerTest, TurnsAtAWallOnlyAtTheStartOfAHop) {
   struct Case { const char* name; int jumpCounter, lifeSpan; int endDirection, endX, endLifeSpan, endState; };
@@ -90,14 +159,16 @@ TEST_F(HopperRollerTest, TurnsAtAWallOnlyAtTheStartOfAHop) {
 // Coming down beside a one-cell step, it moves 4 pixels onto it, except
 // within a pixel of its room's top.
 TEST_F(HopperRollerTest, StepsOntoALedgeComingDown) {
-  struct Case { const char* name; int stepRow, y; int endX, endY; };
+  struct Case { const char* name; int stepRow, y; int endX, endY; int direction = FacingRight; };
   for (const Case& c : std::vector<Case>{{"beside a step", 11, 230, 439, 216},
-                                         {"at the room's top", 1, -2, 435, 1}}) {
+                                         {"at the room's top", 1, -2, 435, 1},
+                                         {"beside a step on its left", 11, 230, 425, 216, FacingLeft}}) {
     SCOPED_TRACE(c.name);
     FreshLevel();
-    Paint({"....................#"}, c.stepRow);
+    // A step at column 20 for one facing right, at column 17 for one facing left.
+    Paint({c.direction == FacingRight ? "....................#" : ".................#"}, c.stepRow);
     auto e = AddEnemy(EnemyHopper, EnemyMoving, 432, c.y);
-    e->Direction = FacingRight;
+    e->Direction = c.direction;
     e->JumpCounter = 12;   // coming down 3 pixels
     e->FrameRate = 2;
     Ticks(1);
