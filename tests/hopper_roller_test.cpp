@@ -401,6 +401,47 @@ TEST_F(HopperRollerTest, RollerFallsThroughLadders) {
   }
 }
 
+// Meeting a wall with nothing under it, a roller falls instead of
+// standing as a block.
+TEST_F(HopperRollerTest, RollerMeetingAWallOverAGapFalls) {
+  struct Case { const char* name; std::string floor; int endState; };
+  for (const Case& c : std::vector<Case>{{"on a floor", Floor, EnemyBlock}, {"over a gap", "", EnemyFalling}}) {
+    SCOPED_TRACE(c.name);
+    FreshLevel();
+    Paint(RoomWith({"............#", "............#"}, c.floor));
+    auto e = AddEnemy(EnemyRoller, EnemyMoving, 243, OnFloor);
+    e->Direction = FacingRight;
+    EXPECT_EQ(TicksPlaying(&RollStopSound, 1), std::vector<int>({1}));
+    EXPECT_EQ(e->State, c.endState);
+    EXPECT_EQ(e->x, 240);
+  }
+}
+
+// A falling roller at x 240 has its left foot (3, 48) over column 10 and
+// its right foot (42, 48) over column 11: it lands on brick, stone or a
+// block's hidden solid under either, or on a ladder's right half under its
+// left foot; it falls on through ladders.
+TEST_F(HopperRollerTest, WhatAFallingRollerLandsOn) {
+  struct Case { const char* name; std::string feet; bool lands; };
+  for (const Case& c : std::vector<Case>{{"brick under the left foot", "#.", true},
+                                         {"stone under the right foot", ".%", true},
+                                         {"a block under the left foot", "=.", true},
+                                         {"a block under the right foot", ".=", true},
+                                         {"a right half under the left foot", "h.", true},
+                                         {"a right half under the right foot", ".h", false},
+                                         {"a ladder", "Hh", false},
+                                         {"a vanishing ladder under the right foot", ".V", false},
+                                         {"nothing", "..", false}}) {
+    SCOPED_TRACE(c.name);
+    FreshLevel();
+    Paint({".........." + c.feet}, 12);
+    auto e = AddEnemy(EnemyRoller, EnemyFalling, 240, OnFloor);
+    Ticks(1);
+    EXPECT_EQ(e->State, c.lands ? EnemyBlock : EnemyFalling);
+    EXPECT_EQ(e->y, c.lands ? OnFloor : OnFloor + 8);
+  }
+}
+
 // At the exit a block gives back the codes under it before it goes; a
 // rolling roller writes nothing (what it kept from an earlier block is
 // stale); every enemy is removed in the one walk.

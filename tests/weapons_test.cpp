@@ -105,6 +105,35 @@ TEST_F(WeaponTest, StopsAtAWallThenFallsAndLands) {
   }
 }
 
+// A wall in any corner cell of its picture stops a weapon flying left; one
+// flying right looks only at its lower right and upper left corners. The
+// weapon at x 243, y 240 has its corners in columns 10 and 12, rows 10 and 11.
+TEST_F(WeaponTest, TheCornersThatStopAFlight) {
+  struct Case {
+    const char* name;
+    int direction, column, row;
+    bool stops;
+  };
+  const std::vector<Case> cases = {
+      {"left, upper left", FacingLeft, 10, 10, true},   {"left, lower left", FacingLeft, 10, 11, true},
+      {"left, upper right", FacingLeft, 12, 10, true},  {"left, lower right", FacingLeft, 12, 11, true},
+      {"right, lower right", FacingRight, 12, 11, true}, {"right, upper left", FacingRight, 10, 10, true},
+      {"right, upper right", FacingRight, 12, 10, false}, {"right, lower left", FacingRight, 10, 11, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshLevel();
+    LevelMap.Set(c.column, c.row, TileStone);
+    auto weapon = AddWeapon(ItemKnife, WeaponFlying, 243, 240, c.direction);
+    Player->X = 600;
+    UpdateWeapons();
+    EXPECT_EQ(weapon->State, c.stops ? WeaponStopped : WeaponFlying);
+    const int flown = c.direction == FacingLeft ? 243 - 9 : 243 + 9;
+    const int stopped = c.direction == FacingLeft ? 264 : 240;
+    EXPECT_EQ(weapon->x, c.stops ? stopped : flown);
+  }
+}
+
 // The flight sound plays once, in the first update, even when that update
 // stops the weapon at a wall.
 TEST_F(WeaponTest, FlightSoundPlaysOnce) {
@@ -238,8 +267,12 @@ TEST_F(WeaponTest, HitsOnEnemies) {
     int kind, state, dy;
     int endState;
     bool weaponStops;
+    int weaponState = WeaponFlying;
   };
   const std::vector<Case> cases = {
+      {"walker walking into a stopped knife", EnemyWalker, EnemyMoving, 0, EnemyDying, true, WeaponStopped},
+      {"walker under a falling knife", EnemyWalker, EnemyMoving, 12, EnemyDying, true, WeaponFalling},
+      {"walker 11 pixels below a falling knife", EnemyWalker, EnemyMoving, 23, EnemyMoving, false, WeaponFalling},
       {"walker level with it", EnemyWalker, EnemyMoving, 0, EnemyDying, true},
       {"chaser 10 pixels lower", EnemyChaser, EnemyStanding, 10, EnemyDying, true},
       {"hopper 10 pixels higher", EnemyHopper, EnemyFalling, -10, EnemyDying, true},
@@ -255,7 +288,7 @@ TEST_F(WeaponTest, HitsOnEnemies) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FreshLevel();
-    auto weapon = AddWeapon(ItemKnife, WeaponFlying, 240, 240, FacingRight);
+    auto weapon = AddWeapon(ItemKnife, c.weaponState, 240, 240, FacingRight);
     auto enemy = AddEnemy(c.kind, c.state, 253, 240 + c.dy, c.kind == EnemyRoller ? 12 : 0);
     enemy->HaltingCounter = 3;
     enemy->LifeSpan = 5;
@@ -263,7 +296,7 @@ TEST_F(WeaponTest, HitsOnEnemies) {
     Player->X = 600;
     UpdateWeapons();
     EXPECT_EQ(enemy->State, c.endState);
-    EXPECT_EQ(weapon->State, c.weaponStops ? WeaponStopped : WeaponFlying);
+    EXPECT_EQ(weapon->State, c.weaponStops ? WeaponStopped : c.weaponState);
     if (c.endState == EnemyDying && c.state != EnemyDying) {
       // Dying starts at its first tick, with its sound.
       EXPECT_EQ(enemy->HaltingCounter, 0);
