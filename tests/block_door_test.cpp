@@ -198,33 +198,42 @@ TEST_F(BlockTest, PushInputSources) {
 }
 
 // A block or a door in another room, at the place in its room where the
-// player stands in the room shown, is never pushed.
-TEST_F(BlockTest, PushedOnlyFromThePlayersRoom) {
+// player stands in the room shown, is never pushed; nor is one the player
+// touches while jumping, falling or climbing. Each frame of a push moves
+// the player's legs on.
+TEST_F(BlockTest, PushedOnlyByAFreePlayerInItsRoom) {
   struct Case {
     const char* name;
     int kind, roomShown;
     bool moves;
+    int action = ActionFree;
   };
   const std::vector<Case> cases = {{"a block in the room shown", TrapStoneBlock, 1, true},
                                    {"a block in another room", TrapStoneBlock, 0, false},
+                                   {"a block, the player jumping", TrapStoneBlock, 1, false, ActionJump},
                                    {"a door in the room shown", TrapSlidingDoorRight, 1, true},
-                                   {"a door in another room", TrapSlidingDoorRight, 0, false}};
+                                   {"a door in another room", TrapSlidingDoorRight, 0, false},
+                                   {"a door, the player falling", TrapSlidingDoorRight, 1, false, ActionFall},
+                                   {"a door, the player climbing", TrapSlidingDoorRight, 1, false, ActionClimb}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FreshLevel();
     Paint({Floor}, 12, 1);
     auto trap = c.kind == TrapStoneBlock ? AddBlock(14, 10, 1) : AddTrap(c.kind, 13, 10, 3, 1);
     CurrentRoomX = c.roomShown;
+    Player->Action = c.action;
+    Player->FrameRate = 0;
     HoldWay(FacingLeft);
     for (int i = 0; i < 40; ++i) {
-      if (Player->Action == ActionFree) OverTrap(*trap, FacingLeft);
+      OverTrap(*trap, FacingLeft);
       UpdateTraps();
     }
+    EXPECT_EQ(Player->FrameRate, c.moves ? 40 : 0);
     if (c.kind == TrapStoneBlock) {
       EXPECT_EQ(trap->X, c.moves ? 13 : 14);
     } else {
       EXPECT_EQ(trap->State, c.moves ? TrapMoving : TrapIdle);
-      EXPECT_EQ(Player->Action, c.moves ? ActionSlideDoorLeft : ActionFree);
+      EXPECT_EQ(Player->Action, c.moves ? ActionSlideDoorLeft : c.action);
     }
   }
 }
@@ -382,11 +391,13 @@ TEST_F(BlockTest, AFallingBlockHearsThePushFromAnyRoom) {
     PlaceAt(300, 245, FacingRight);
     Player->Action = ActionJump;
     Player->FrameRate = 0;
+    block->NumOfPass = BlockPushFrames;   // one more pushing frame would move a block at rest
     Hold({});
     for (int vk : c.keys) headless::KeyDown(vk);
     headless::PumpNow();
     UpdateTraps();
     EXPECT_EQ(block->Y, 4);
+    EXPECT_EQ(block->X, 10) << "a falling block is not pushed aside";
     EXPECT_EQ(Player->Y, c.y);
     EXPECT_EQ(Player->FrameRate, c.frameRate);
   }
@@ -422,6 +433,7 @@ TEST_F(DoorTest, FortyFramesOfPushingOpenADoor) {
       {"one-way left door pushed left", TrapOneWayDoorLeft, {{40, left}}, 40, ActionPassDoorLeft},
       {"one-way left door pushed right", TrapOneWayDoorLeft, {{80, right}}, 0, ActionFree},
       {"one-way right door pushed right", TrapOneWayDoorRight, {{40, right}}, 40, ActionPassDoorRight},
+      {"one-way right door pushed left", TrapOneWayDoorRight, {{80, left}}, 0, ActionFree},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
