@@ -231,6 +231,11 @@ TEST_F(EnemyTest, WalkerBetweenTwoWallsWearsOut) {
   for (int turn = 2; turn <= 14; ++turn) {
     TicksUntil([&] { return e->State == EnemyStanding; });
     ASSERT_EQ(e->LifeSpan, turn);
+    if (turn == 2) {
+      // Shown standing from the end of its first standing period.
+      TicksUntil([&] { return e->HaltingCounter == 1; });
+      EXPECT_EQ(e->frame, StandingFrame(EnemyWalker));
+    }
     TicksUntil([&] { return e->State == EnemyMoving; });
   }
   // The fifteenth turn kills it in the same tick.

@@ -315,6 +315,7 @@ TEST_F(HopperRollerTest, RollerStopsAsABlockAndGivesItsCellsBack) {
     e->Direction = FacingRight;
     Ticks(2);
     EXPECT_EQ(e->x, 249);   // 6 pixels every second tick
+    EXPECT_EQ(e->frame, RollerFrame);
     // x 291 reaches the wall with its right probes, and snaps back to the grid.
     EXPECT_EQ(TicksPlaying(&RollStopSound, 15), std::vector<int>({15}));
     EXPECT_EQ(e->State, EnemyBlock);
@@ -330,6 +331,8 @@ TEST_F(HopperRollerTest, RollerStopsAsABlockAndGivesItsCellsBack) {
     EXPECT_EQ(e->State, EnemyStanding);
     EXPECT_EQ(LevelMap(12, 10), TileLadder);
     EXPECT_EQ(LevelMap(13, 11), TileLadderRight);
+    Ticks(30);
+    EXPECT_EQ(e->frame, StandingFrame(EnemyRoller)) << "shown standing after its first period";
   }
 }
 
