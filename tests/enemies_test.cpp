@@ -343,9 +343,10 @@ struct WalkCase {
   const char* name;
   std::vector<std::string> rows;   // rows 0 to 12
   int endState;
+  int direction = FacingRight;
 };
 
-// One tick of walking right from x 300 at y 240.
+// One tick of walking from x 300 at y 240, to the right unless the case says.
 TEST_F(EnemyTest, WalkingFallsOnlyWithNothingAround) {
   const std::vector<WalkCase> cases = {
       {"on the floor", RoomWith({}), EnemyMoving},
@@ -356,6 +357,9 @@ TEST_F(EnemyTest, WalkingFallsOnlyWithNothingAround) {
       {"one foot on brick", {"", "", "", "", "", "", "", "", "", "", "", "", "..............#"}, EnemyMoving},
       {"a hidden solid wall does not turn it", RoomWith({"..............=", "..............="}), EnemyMoving},
       {"a wall at the body turns it", RoomWith({"", "..............#"}), EnemyStanding},
+      {"a wall at the head turns it", RoomWith({"..............#", ""}), EnemyStanding},
+      {"walking left, a wall at the head turns it", RoomWith({"............#", ""}), EnemyStanding, FacingLeft},
+      {"walking left, a wall at the body turns it", RoomWith({"", "............#"}), EnemyStanding, FacingLeft},
       {"a turn over a gap still falls", {"", "", "", "", "", "", "", "", "", "", "", "..............#", ""},
        EnemyFalling},
   };
@@ -364,7 +368,7 @@ TEST_F(EnemyTest, WalkingFallsOnlyWithNothingAround) {
     FreshLevel();
     Paint(c.rows);
     auto e = AddEnemy(EnemyWalker, EnemyMoving, 300, OnFloor);
-    e->Direction = FacingRight;
+    e->Direction = c.direction;
     Ticks(1);
     EXPECT_EQ(e->State, c.endState);
   }

@@ -136,15 +136,21 @@ TEST_F(HopperRollerTest, ClimbsUpToTheTopOrBackFromACeiling) {
 
 // A wall at head height beside it: the hopper turns only as a hop begins.
 TEST_F(HopperRollerTest, TurnsAtAWallOnlyAtTheStartOfAHop) {
-  struct Case { const char* name; int jumpCounter, lifeSpan; int endDirection, endX, endLifeSpan, endState; };
+  struct Case {
+    const char* name; int jumpCounter, lifeSpan; int endDirection, endX, endLifeSpan, endState;
+    int direction = FacingRight, x = 434;
+  };
+  // Walls at columns 10 and 20.
   for (const Case& c : std::vector<Case>{{"first step", 0, 0, FacingLeft, 431, 1, EnemyMoving},
                                          {"mid-hop", 5, 0, FacingRight, 434, 0, EnemyMoving},
-                                         {"the fifteenth turn wears it out", 0, 14, FacingLeft, 431, 0, EnemyDying}}) {
+                                         {"the fifteenth turn wears it out", 0, 14, FacingLeft, 431, 0, EnemyDying},
+                                         {"first step facing left", 0, 0, FacingRight, 265, 1, EnemyMoving, FacingLeft,
+                                          262}}) {
     SCOPED_TRACE(c.name);
     FreshLevel();
-    Paint(RoomWith({"....................#", "....................#"}));
-    auto e = AddEnemy(EnemyHopper, EnemyMoving, 434, OnFloor);
-    e->Direction = FacingRight;
+    Paint(RoomWith({"..........#.........#", "..........#.........#"}));
+    auto e = AddEnemy(EnemyHopper, EnemyMoving, c.x, OnFloor);
+    e->Direction = c.direction;
     e->JumpCounter = c.jumpCounter;
     e->LifeSpan = c.lifeSpan;
     e->FrameRate = 2;   // this tick takes the step

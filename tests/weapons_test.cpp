@@ -348,6 +348,18 @@ TEST_F(WeaponTest, DrawnInTheRoomShownOnly) {
   }
 }
 
+// A weapon turns to its next picture every sixth frame, through three.
+TEST_F(WeaponTest, SpinsAPictureEverySixFrames) {
+  auto weapon = AddWeapon(ItemKnife, WeaponStopped, 240, 100, FacingRight);
+  Player->X = 600;
+  std::vector<int> phases;
+  for (int frame = 1; frame <= 18; ++frame) {
+    UpdateWeapons();
+    if (frame % 3 == 0) phases.push_back(weapon->framecounter);
+  }
+  EXPECT_EQ(phases, (std::vector<int>{0, 1, 1, 2, 2, 0}));
+}
+
 // Records removed in the middle of their walks: every other record is
 // still updated exactly once.
 TEST_F(WeaponTest, WalksThatRemoveRecords) {
