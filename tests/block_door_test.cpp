@@ -197,6 +197,47 @@ TEST_F(BlockTest, PushInputSources) {
   Controls = ControlsKeyboard;
 }
 
+// A block or a door in another room, at the place in its room where the
+// player stands in the room shown, is never pushed; nor is one the player
+// touches while jumping, falling or climbing. Each frame of a push moves
+// the player's legs on.
+TEST_F(BlockTest, PushedOnlyByAFreePlayerInItsRoom) {
+  struct Case {
+    const char* name;
+    int kind, roomShown;
+    bool moves;
+    int action = ActionFree;
+  };
+  const std::vector<Case> cases = {{"a block in the room shown", TrapStoneBlock, 1, true},
+                                   {"a block in another room", TrapStoneBlock, 0, false},
+                                   {"a block, the player jumping", TrapStoneBlock, 1, false, ActionJump},
+                                   {"a door in the room shown", TrapSlidingDoorRight, 1, true},
+                                   {"a door in another room", TrapSlidingDoorRight, 0, false},
+                                   {"a door, the player falling", TrapSlidingDoorRight, 1, false, ActionFall},
+                                   {"a door, the player climbing", TrapSlidingDoorRight, 1, false, ActionClimb}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshLevel();
+    Paint({Floor}, 12, 1);
+    auto trap = c.kind == TrapStoneBlock ? AddBlock(14, 10, 1) : AddTrap(c.kind, 13, 10, 3, 1);
+    CurrentRoomX = c.roomShown;
+    Player->Action = c.action;
+    Player->FrameRate = 0;
+    HoldWay(FacingLeft);
+    for (int i = 0; i < 40; ++i) {
+      OverTrap(*trap, FacingLeft);
+      UpdateTraps();
+    }
+    EXPECT_EQ(Player->FrameRate, c.moves ? 40 : 0);
+    if (c.kind == TrapStoneBlock) {
+      EXPECT_EQ(trap->X, c.moves ? 13 : 14);
+    } else {
+      EXPECT_EQ(trap->State, c.moves ? TrapMoving : TrapIdle);
+      EXPECT_EQ(Player->Action, c.moves ? ActionSlideDoorLeft : c.action);
+    }
+  }
+}
+
 // --------------------------------------------------------------- falls
 // One cell a tick, the landing sound once, on the tick it lands.
 TEST_F(BlockTest, FallsOneCellATickAndSoundsOnLanding) {
@@ -350,11 +391,13 @@ TEST_F(BlockTest, AFallingBlockHearsThePushFromAnyRoom) {
     PlaceAt(300, 245, FacingRight);
     Player->Action = ActionJump;
     Player->FrameRate = 0;
+    block->NumOfPass = BlockPushFrames;   // one more pushing frame would move a block at rest
     Hold({});
     for (int vk : c.keys) headless::KeyDown(vk);
     headless::PumpNow();
     UpdateTraps();
     EXPECT_EQ(block->Y, 4);
+    EXPECT_EQ(block->X, 10) << "a falling block is not pushed aside";
     EXPECT_EQ(Player->Y, c.y);
     EXPECT_EQ(Player->FrameRate, c.frameRate);
   }
@@ -390,6 +433,7 @@ TEST_F(DoorTest, FortyFramesOfPushingOpenADoor) {
       {"one-way left door pushed left", TrapOneWayDoorLeft, {{40, left}}, 40, ActionPassDoorLeft},
       {"one-way left door pushed right", TrapOneWayDoorLeft, {{80, right}}, 0, ActionFree},
       {"one-way right door pushed right", TrapOneWayDoorRight, {{40, right}}, 40, ActionPassDoorRight},
+      {"one-way right door pushed left", TrapOneWayDoorRight, {{80, left}}, 0, ActionFree},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -501,6 +545,77 @@ TEST_F(DoorTest, PassagesThroughEachKind) {
       EXPECT_TRUE(columnIs(c.solidBefore, TileEmpty));
     }
     EXPECT_EQ(closing, sliding ? std::vector<int>{} : std::vector<int>{30});
+  }
+}
+
+// Opening a sliding door empties the column it stands in from its top down
+// to the cell above its bottom row, which stays (the floor it stands on);
+// the cell above it and its other column are left as they are.
+TEST_F(DoorTest, OpeningEmptiesTheDoorsColumnDownToItsBottomRow) {
+  struct Case {
+    const char* name;
+    int kind, height, frame, way;
+    int column;   // the column it stands in, from its X
+  };
+  const std::vector<Case> cases = {
+      {"pushed left, 2 high", TrapSlidingDoorRight, 2, 0, FacingLeft, 1},
+      {"pushed left, 4 high", TrapSlidingDoorRight, 4, 0, FacingLeft, 1},
+      {"pushed right, 3 high", TrapSlidingDoorLeft, 3, 3, FacingRight, 0},
+      {"pushed right, 5 high", TrapSlidingDoorLeft, 5, 3, FacingRight, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshLevel();
+    const int top = 12 - (c.height - 1);
+    Paint({Floor}, top - 1);
+    Paint({Floor}, 12);
+    auto door = AddTrap(c.kind, 13, top, c.height);
+    door->Frame = c.frame;
+    for (int row = top; row < 12; ++row) LevelMap.Set(13 + c.column, row, TileBrick);
+    HoldWay(c.way);
+    for (int i = 0; i < 40; ++i) {
+      OverTrap(*door, c.way);
+      UpdateTraps();
+    }
+    ASSERT_EQ(door->State, TrapMoving);
+    for (int row = top - 1; row <= 12; ++row) {
+      SCOPED_TRACE(row);
+      const int edge = row == top - 1 || row == 12 ? TileBrick : TileEmpty;
+      EXPECT_EQ(Cell(13 + c.column, row), edge);
+      EXPECT_EQ(Cell(13 + 1 - c.column, row), edge);
+    }
+  }
+}
+
+// A sliding door opened one way stands in its other column, and opens the
+// other way: through it to the left, then, walking up to it again from the
+// left, back through it to the right.
+TEST_F(DoorTest, ASlidingDoorOpensAgainTheOtherWay) {
+  Paint({Floor}, 12);
+  auto door = AddTrap(TrapSlidingDoorRight, 13, 9, 4);
+  door->Frame = 4;
+  for (int row = 9; row <= 11; ++row) LevelMap.Set(14, row, TileBrick);
+  struct Passage {
+    int startX, way, action, kindAfter, solidColumn;
+  };
+  for (const Passage& p : {Passage{400, FacingLeft, ActionSlideDoorLeft, TrapSlidingDoorLeft, 13},
+                           Passage{150, FacingRight, ActionSlideDoorRight, TrapSlidingDoorRight, 14}}) {
+    SCOPED_TRACE(p.way == FacingLeft ? "to the left" : "back to the right");
+    PlaceAt(p.startX, 240, p.way);
+    HoldWay(p.way);
+    int frames = 0;
+    for (; frames < 300 && Player->Action == ActionFree; ++frames) WorldFrames(1);
+    Hold({});
+    EXPECT_EQ(Player->Action, p.action);
+    for (; frames < 300 && Player->Action != ActionFree; ++frames) WorldFrames(1);
+    EXPECT_EQ(door->Kind, p.kindAfter);
+    EXPECT_EQ(door->State, TrapIdle);
+    for (int row = 9; row <= 11; ++row) {
+      EXPECT_EQ(Cell(p.solidColumn, row), TileBrick);
+      EXPECT_EQ(Cell(13 + 14 - p.solidColumn, row), TileEmpty);
+    }
+    // Carried through to the door's other side.
+    EXPECT_EQ(Player->X + 24 < 13 * CellPixels, p.way == FacingLeft);
   }
 }
 

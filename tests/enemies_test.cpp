@@ -153,6 +153,9 @@ TEST_F(EnemyTest, StandingRollerCrushesAcrossTheRoomBorder) {
     Ticks(1);
     EXPECT_EQ(Player->Action == ActionDie, c.kills);
     EXPECT_EQ(Player->Lives, c.kills ? 2 : 3);
+    // A player dying over it loses that one life, not one a tick.
+    Ticks(9);
+    EXPECT_EQ(Player->Lives, c.kills ? 2 : 3);
   }
 }
 
@@ -173,14 +176,10 @@ TEST_F(EnemyTest, DrawnOnlyWhenVisibleInTheShownRoom) {
   EXPECT_GT(DrawnPixels(100, 200, 48, 48), 200);
   EXPECT_EQ(DrawnPixels(0, 0, 100, 600) + DrawnPixels(148, 0, 620, 600), 0);
   // The same frame as the strip's picture 3 drawn alone.
-  std::vector<std::uint32_t> enemyPixels;
-  for (int y = 200; y < 248; ++y)
-    for (int x = 100; x < 148; ++x) enemyPixels.push_back(headless::PixelOf(16 + x, y));
+  const std::vector<std::uint32_t> enemyPixels = RoomPixels(100, 200, 48, 48);
   ClearScreen();
   DrawInWhite(EnemiesImage, 100, 200, 3);
-  std::size_t i = 0;
-  for (int y = 200; y < 248; ++y)
-    for (int x = 100; x < 148; ++x) ASSERT_EQ(headless::PixelOf(16 + x, y), enemyPixels[i++]);
+  EXPECT_EQ(RoomPixels(100, 200, 48, 48), enemyPixels);
 }
 
 // ----------------------------------------------------------- walker, chaser
@@ -232,6 +231,11 @@ TEST_F(EnemyTest, WalkerBetweenTwoWallsWearsOut) {
   for (int turn = 2; turn <= 14; ++turn) {
     TicksUntil([&] { return e->State == EnemyStanding; });
     ASSERT_EQ(e->LifeSpan, turn);
+    if (turn == 2) {
+      // Shown standing from the end of its first standing period.
+      TicksUntil([&] { return e->HaltingCounter == 1; });
+      EXPECT_EQ(e->frame, StandingFrame(EnemyWalker));
+    }
     TicksUntil([&] { return e->State == EnemyMoving; });
   }
   // The fifteenth turn kills it in the same tick.
@@ -339,9 +343,10 @@ struct WalkCase {
   const char* name;
   std::vector<std::string> rows;   // rows 0 to 12
   int endState;
+  int direction = FacingRight;
 };
 
-// One tick of walking right from x 300 at y 240.
+// One tick of walking from x 300 at y 240, to the right unless the case says.
 TEST_F(EnemyTest, WalkingFallsOnlyWithNothingAround) {
   const std::vector<WalkCase> cases = {
       {"on the floor", RoomWith({}), EnemyMoving},
@@ -352,6 +357,9 @@ TEST_F(EnemyTest, WalkingFallsOnlyWithNothingAround) {
       {"one foot on brick", {"", "", "", "", "", "", "", "", "", "", "", "", "..............#"}, EnemyMoving},
       {"a hidden solid wall does not turn it", RoomWith({"..............=", "..............="}), EnemyMoving},
       {"a wall at the body turns it", RoomWith({"", "..............#"}), EnemyStanding},
+      {"a wall at the head turns it", RoomWith({"..............#", ""}), EnemyStanding},
+      {"walking left, a wall at the head turns it", RoomWith({"............#", ""}), EnemyStanding, FacingLeft},
+      {"walking left, a wall at the body turns it", RoomWith({"", "............#"}), EnemyStanding, FacingLeft},
       {"a turn over a gap still falls", {"", "", "", "", "", "", "", "", "", "", "", "..............#", ""},
        EnemyFalling},
   };
@@ -360,7 +368,7 @@ TEST_F(EnemyTest, WalkingFallsOnlyWithNothingAround) {
     FreshLevel();
     Paint(c.rows);
     auto e = AddEnemy(EnemyWalker, EnemyMoving, 300, OnFloor);
-    e->Direction = FacingRight;
+    e->Direction = c.direction;
     Ticks(1);
     EXPECT_EQ(e->State, c.endState);
   }

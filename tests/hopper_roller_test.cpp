@@ -65,17 +65,92 @@ TEST_F(HopperRollerTest, HopOnFlatGround) {
   }
 }
 
-// A wall at head height beside it: the hopper turns only as a hop begins.
-TEST_F(HopperRollerTest, TurnsAtAWallOnlyAtTheStartOfAHop) {
-  struct Case { const char* name; int jumpCounter, lifeSpan; int endDirection, endX, endLifeSpan, endState; };
-  for (const Case& c : std::vector<Case>{{"first step", 0, 0, FacingLeft, 431, 1, EnemyMoving},
-                                         {"mid-hop", 5, 0, FacingRight, 434, 0, EnemyMoving},
-                                         {"the fifteenth turn wears it out", 0, 14, FacingLeft, 431, 0, EnemyDying}}) {
+// It hops toward the player, shown hopping and then landing facing that
+// way; a player straight above or below is to its right.
+TEST_F(HopperRollerTest, HopsTowardThePlayerFacingItsWay) {
+  struct Case { const char* name; int playerX; int direction, hopFrame, landingFrame, endX; };
+  for (const Case& c : std::vector<Case>{{"player to the right", 700, FacingRight, HopperHopRightFrame,
+                                          HopperLandingRightFrame, 351},
+                                         {"player to the left", 50, FacingLeft, HopperHopLeftFrame,
+                                          HopperLandingLeftFrame, 249},
+                                         {"player straight above", 300, FacingRight, HopperHopRightFrame,
+                                          HopperLandingRightFrame, 351}}) {
     SCOPED_TRACE(c.name);
     FreshLevel();
-    Paint(RoomWith({"....................#", "....................#"}));
-    auto e = AddEnemy(EnemyHopper, EnemyMoving, 434, OnFloor);
-    e->Direction = FacingRight;
+    Paint(RoomWith({}));
+    Player->X = c.playerX;
+    auto e = AddEnemy(EnemyHopper, EnemyStanding, 300, OnFloor);
+    Ticks(1);
+    EXPECT_EQ(e->Direction, c.direction);
+    EXPECT_EQ(e->frame, c.hopFrame);
+    TicksUntil([&] { return e->JumpCounter == 5; });
+    EXPECT_EQ(e->frame, c.hopFrame);
+    TicksUntil([&] { return e->JumpCounter > 13; });
+    EXPECT_EQ(e->frame, c.landingFrame);
+    TicksUntil([&] { return e->State != EnemyMoving; });
+    EXPECT_EQ(e->x, c.endX);
+    EXPECT_EQ(e->frame, c.landingFrame);
+  }
+}
+
+// Falling, it drifts a pixel every fourth tick the way it faces, unless a
+// wall stands at its head on that side.
+TEST_F(HopperRollerTest, DriftsWhileFallingExceptIntoAWall) {
+  struct Case { const char* name; int direction; std::string wall; int dx; };
+  for (const Case& c : std::vector<Case>{{"facing right", FacingRight, "", 1},
+                                         {"facing left", FacingLeft, "", -1},
+                                         {"facing right, a wall at its head", FacingRight, "............#", 0},
+                                         {"facing left, a wall at its head", FacingLeft, ".........#", 0}}) {
+    SCOPED_TRACE(c.name);
+    FreshLevel();
+    Paint({c.wall}, 4);
+    auto e = AddEnemy(EnemyHopper, EnemyFalling, 240, 100);
+    e->Direction = c.direction;
+    Ticks(4);
+    EXPECT_EQ(e->State, EnemyFalling);
+    EXPECT_EQ(e->y, 124);
+    EXPECT_EQ(e->x, 240 + c.dx);
+  }
+}
+
+// Climbing up a ladder, it steps off at the top onto the ladder's top cell;
+// a ceiling over the ladder turns it back down.
+TEST_F(HopperRollerTest, ClimbsUpToTheTopOrBackFromACeiling) {
+  struct Case { const char* name; int firstLadderRow; int ceilingRow; int endState, endY, endYs; };
+  for (const Case& c : std::vector<Case>{{"to the ladder's top", 5, -1, EnemyStanding, 72, -3},
+                                         {"into a ceiling", 2, 5, EnemyClimbing, 144, 3}}) {
+    SCOPED_TRACE(c.name);
+    FreshLevel();
+    for (int row = c.firstLadderRow; row <= 11; ++row) Paint({"..........Hh"}, row);
+    Paint({"##########Hh####################"}, 12);
+    if (c.ceilingRow >= 0) Paint({"...........#"}, c.ceilingRow);
+    auto e = AddEnemy(EnemyHopper, EnemyClimbing, 240, OnFloor);
+    e->ys = -3;
+    TicksUntil([&] { return e->State != EnemyClimbing || e->ys > 0; });
+    EXPECT_EQ(e->State, c.endState);
+    EXPECT_EQ(e->y, c.endY);
+    EXPECT_EQ(e->ys, c.endYs);
+    EXPECT_EQ(e->x, 240);
+  }
+}
+
+// A wall at head height beside it: the hopper turns only as a hop begins.
+TEST_F(HopperRollerTest, TurnsAtAWallOnlyAtTheStartOfAHop) {
+  struct Case {
+    const char* name; int jumpCounter, lifeSpan; int endDirection, endX, endLifeSpan, endState;
+    int direction = FacingRight, x = 434;
+  };
+  // Walls at columns 10 and 20.
+  for (const Case& c : std::vector<Case>{{"first step", 0, 0, FacingLeft, 431, 1, EnemyMoving},
+                                         {"mid-hop", 5, 0, FacingRight, 434, 0, EnemyMoving},
+                                         {"the fifteenth turn wears it out", 0, 14, FacingLeft, 431, 0, EnemyDying},
+                                         {"first step facing left", 0, 0, FacingRight, 265, 1, EnemyMoving, FacingLeft,
+                                          262}}) {
+    SCOPED_TRACE(c.name);
+    FreshLevel();
+    Paint(RoomWith({"..........#.........#", "..........#.........#"}));
+    auto e = AddEnemy(EnemyHopper, EnemyMoving, c.x, OnFloor);
+    e->Direction = c.direction;
     e->JumpCounter = c.jumpCounter;
     e->LifeSpan = c.lifeSpan;
     e->FrameRate = 2;   // this tick takes the step
@@ -90,14 +165,16 @@ TEST_F(HopperRollerTest, TurnsAtAWallOnlyAtTheStartOfAHop) {
 // Coming down beside a one-cell step, it moves 4 pixels onto it, except
 // within a pixel of its room's top.
 TEST_F(HopperRollerTest, StepsOntoALedgeComingDown) {
-  struct Case { const char* name; int stepRow, y; int endX, endY; };
+  struct Case { const char* name; int stepRow, y; int endX, endY; int direction = FacingRight; };
   for (const Case& c : std::vector<Case>{{"beside a step", 11, 230, 439, 216},
-                                         {"at the room's top", 1, -2, 435, 1}}) {
+                                         {"at the room's top", 1, -2, 435, 1},
+                                         {"beside a step on its left", 11, 230, 425, 216, FacingLeft}}) {
     SCOPED_TRACE(c.name);
     FreshLevel();
-    Paint({"....................#"}, c.stepRow);
+    // A step at column 20 for one facing right, at column 17 for one facing left.
+    Paint({c.direction == FacingRight ? "....................#" : ".................#"}, c.stepRow);
     auto e = AddEnemy(EnemyHopper, EnemyMoving, 432, c.y);
-    e->Direction = FacingRight;
+    e->Direction = c.direction;
     e->JumpCounter = 12;   // coming down 3 pixels
     e->FrameRate = 2;
     Ticks(1);
@@ -132,6 +209,64 @@ TEST_F(HopperRollerTest, LandsOnALadderAndClimbsDown) {
     TicksUntil([&] { return e->State != EnemyClimbing; });
     EXPECT_EQ(e->State, EnemyStanding);
     EXPECT_EQ(e->y, 432);
+  }
+}
+
+// A falling hopper at x 224 reads its feet in three columns: left (12, 48)
+// in column 9, middle (24, 48) in 10, right (42, 48) in 11. Each foot has
+// its own cells to land on; on any other it falls on through.
+TEST_F(HopperRollerTest, LandsOnlyOnTheCellsEachFootStandsOn) {
+  struct Case { const char* name; std::string feet; bool lands; };
+  for (const Case& c : std::vector<Case>{{"brick under the left foot", "#..", true},
+                                         {"stone under the left foot", "%..", true},
+                                         {"a ladder under the left foot", "H..", true},
+                                         {"a vanishing ladder under the left foot", "V..", false},
+                                         {"hidden solid under the left foot", "=..", false},
+                                         {"brick under the middle", ".#.", true},
+                                         {"stone under the middle", ".%.", true},
+                                         {"a ladder under the middle", ".H.", false},
+                                         {"a vanishing ladder under the middle", ".V.", false},
+                                         {"hidden solid under the middle", ".=.", false},
+                                         {"brick under the right foot", "..#", true},
+                                         {"stone under the right foot", "..%", true},
+                                         {"a vanishing ladder under the right foot", "..V", true},
+                                         {"a ladder under the right foot", "..H", false},
+                                         {"hidden solid under the right foot", "..=", false},
+                                         {"right halves under both outer feet", "h.h", true},
+                                         {"a right half under the left foot only", "h..", false},
+                                         {"a right half under the right foot only", "..h", false},
+                                         {"nothing", "...", false}}) {
+    SCOPED_TRACE(c.name);
+    FreshLevel();
+    Paint({"........." + c.feet}, 12);
+    auto e = AddEnemy(EnemyHopper, EnemyFalling, 224, OnFloor);
+    Ticks(1);
+    EXPECT_EQ(e->State, c.lands ? EnemyMoving : EnemyFalling);
+    EXPECT_EQ(e->y, c.lands ? OnFloor : OnFloor + 6);
+  }
+}
+
+// The last step of a hop on the floor, from x 224: with anything in the
+// cells at its head's corners (0, 0) and (47, 0), columns 9 and 11 of row
+// 10, or nothing under either outer foot, it falls from there and lands by
+// the landing rules; otherwise it hops on.
+TEST_F(HopperRollerTest, AHopEndsFallingWithAnythingAtItsHead) {
+  struct Case { const char* name; std::vector<std::string> rows; int endState; };
+  for (const Case& c : std::vector<Case>{{"open floor", RoomWith({}), EnemyMoving},
+                                         {"a ladder at the head's left", RoomWith({".........H", ""}), EnemyFalling},
+                                         {"a ladder at the head's right", RoomWith({"...........h", ""}), EnemyFalling},
+                                         {"hidden solid at the head's left", RoomWith({".........=", ""}), EnemyFalling},
+                                         {"a floor under the middle only", RoomWith({}, "..........#"), EnemyFalling}}) {
+    SCOPED_TRACE(c.name);
+    FreshLevel();
+    Paint(c.rows);
+    auto e = AddEnemy(EnemyHopper, EnemyMoving, 224, OnFloor);
+    e->Direction = FacingRight;
+    e->JumpCounter = 17;   // the hop's last step
+    e->FrameRate = 2;      // this tick takes the step
+    Ticks(1);
+    EXPECT_EQ(e->JumpCounter, 0);
+    EXPECT_EQ(e->State, c.endState);
   }
 }
 
@@ -186,6 +321,7 @@ TEST_F(HopperRollerTest, RollerStopsAsABlockAndGivesItsCellsBack) {
     e->Direction = FacingRight;
     Ticks(2);
     EXPECT_EQ(e->x, 249);   // 6 pixels every second tick
+    EXPECT_EQ(e->frame, RollerFrame);
     // x 291 reaches the wall with its right probes, and snaps back to the grid.
     EXPECT_EQ(TicksPlaying(&RollStopSound, 15), std::vector<int>({15}));
     EXPECT_EQ(e->State, EnemyBlock);
@@ -201,6 +337,8 @@ TEST_F(HopperRollerTest, RollerStopsAsABlockAndGivesItsCellsBack) {
     EXPECT_EQ(e->State, EnemyStanding);
     EXPECT_EQ(LevelMap(12, 10), TileLadder);
     EXPECT_EQ(LevelMap(13, 11), TileLadderRight);
+    Ticks(30);
+    EXPECT_EQ(e->frame, StandingFrame(EnemyRoller)) << "shown standing after its first period";
   }
 }
 
@@ -269,6 +407,47 @@ TEST_F(HopperRollerTest, RollerFallsThroughLadders) {
     e->Direction = FacingRight;
     Ticks(1);
     EXPECT_EQ(e->State, c.endState);
+  }
+}
+
+// Meeting a wall with nothing under it, a roller falls instead of
+// standing as a block.
+TEST_F(HopperRollerTest, RollerMeetingAWallOverAGapFalls) {
+  struct Case { const char* name; std::string floor; int endState; };
+  for (const Case& c : std::vector<Case>{{"on a floor", Floor, EnemyBlock}, {"over a gap", "", EnemyFalling}}) {
+    SCOPED_TRACE(c.name);
+    FreshLevel();
+    Paint(RoomWith({"............#", "............#"}, c.floor));
+    auto e = AddEnemy(EnemyRoller, EnemyMoving, 243, OnFloor);
+    e->Direction = FacingRight;
+    EXPECT_EQ(TicksPlaying(&RollStopSound, 1), std::vector<int>({1}));
+    EXPECT_EQ(e->State, c.endState);
+    EXPECT_EQ(e->x, 240);
+  }
+}
+
+// A falling roller at x 240 has its left foot (3, 48) over column 10 and
+// its right foot (42, 48) over column 11: it lands on brick, stone or a
+// block's hidden solid under either, or on a ladder's right half under its
+// left foot; it falls on through ladders.
+TEST_F(HopperRollerTest, WhatAFallingRollerLandsOn) {
+  struct Case { const char* name; std::string feet; bool lands; };
+  for (const Case& c : std::vector<Case>{{"brick under the left foot", "#.", true},
+                                         {"stone under the right foot", ".%", true},
+                                         {"a block under the left foot", "=.", true},
+                                         {"a block under the right foot", ".=", true},
+                                         {"a right half under the left foot", "h.", true},
+                                         {"a right half under the right foot", ".h", false},
+                                         {"a ladder", "Hh", false},
+                                         {"a vanishing ladder under the right foot", ".V", false},
+                                         {"nothing", "..", false}}) {
+    SCOPED_TRACE(c.name);
+    FreshLevel();
+    Paint({".........." + c.feet}, 12);
+    auto e = AddEnemy(EnemyRoller, EnemyFalling, 240, OnFloor);
+    Ticks(1);
+    EXPECT_EQ(e->State, c.lands ? EnemyBlock : EnemyFalling);
+    EXPECT_EQ(e->y, c.lands ? OnFloor : OnFloor + 8);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "game/room_change.h"
 #include "play_fixture.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -109,6 +110,14 @@ class PlayerTest : public PlayTest {
       for (int px = x; px < x + w; ++px)
         if ((headless::PixelOf(PlayViewLeft + px, py) & 0xFFFFFF) != 0) ++drawn;
     return drawn;
+  }
+
+  // The pixels of a rectangle of the room, row by row.
+  static std::vector<std::uint32_t> RoomPixels(int x, int y, int w, int h) {
+    std::vector<std::uint32_t> pixels;
+    for (int py = y; py < y + h; ++py)
+      for (int px = x; px < x + w; ++px) pixels.push_back(headless::PixelOf(PlayViewLeft + px, py));
+    return pixels;
   }
 
   static void PlaceAt(int x, int y, int lastDirection = FacingRight) {

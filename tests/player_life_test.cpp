@@ -5,6 +5,7 @@
 #include "player_fixture.h"
 
 #include <filesystem>
+#include <set>
 #include <vector>
 
 namespace {
@@ -40,7 +41,12 @@ TEST_F(PlayerLifeTest, DyingEndsInARestartOrGameOver) {
     Frames(1);
     EXPECT_EQ(ChannelBusy(MusicChannel), 0) << "the music stops at once";
     EXPECT_EQ(Player->Frame, 126);
-    Frames(98);
+    std::set<int> shown;
+    for (int frame = 2; frame <= 99; ++frame) {
+      Frames(1);
+      shown.insert(Player->Frame + Player->FrameCounter);
+    }
+    EXPECT_EQ(shown, (std::set<int>{126, 127, 128, 129})) << "the dying pictures turn";
     EXPECT_EQ(Player->Frame + Player->FrameCounter, 126 + 12 % 4) << "frame 99: the phase advanced 12 times";
     Frames(1);
     EXPECT_EQ(Player->Frame + Player->FrameCounter, 123) << "frame 100: lying still";

@@ -33,6 +33,7 @@ TEST_F(TrapTest, WallBuilderFillsItsColumnRowByRow) {
       {"touching, 8 pixels to the right", 8, 0, 0, true},
       {"touching, 8 pixels to the left", -8, 0, 0, true},
       {"9 pixels away", 9, 0, 0, false},
+      {"9 pixels away to the left", -9, 0, 0, false},
       {"the trap's room is not shown", 0, 1, 0, false},
       {"the player leaves the room on the fifth tick", 0, 0, 5, true},
   };
@@ -206,9 +207,12 @@ TEST_F(TrapTest, PassesCountOnlyWhenWalkedOver) {
     int action;
     int y;
     int passing, passes;
+    int roomX = 0;   // the trap's room; room 0 is shown
   };
   const std::vector<Case> cases = {
       {"ladder, free", TrapVanishingLadder, ActionFree, 240, 1, 1},
+      {"ladder in another room", TrapVanishingLadder, ActionFree, 240, 0, 0, 1},
+      {"floor in another room", TrapCrumblingFloor, ActionFree, 240, 0, 0, 1},
       {"ladder, jumping", TrapVanishingLadder, ActionJump, 240, 0, 0},
       {"ladder, falling", TrapVanishingLadder, ActionFall, 240, 0, 0},
       {"ladder, climbing", TrapVanishingLadder, ActionClimb, 240, 0, 0},
@@ -220,7 +224,8 @@ TEST_F(TrapTest, PassesCountOnlyWhenWalkedOver) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FreshLevel();
-    auto trap = c.kind == TrapVanishingLadder ? AddTrap(c.kind, 14, 12, 4) : AddTrap(c.kind, 10, 11);
+    RoomUsed[1][0] = 1;
+    auto trap = c.kind == TrapVanishingLadder ? AddTrap(c.kind, 14, 12, 4, c.roomX) : AddTrap(c.kind, 10, 11, 0, c.roomX);
     PlaceAt(300, c.y);
     Player->Action = c.action;
     UpdateTraps();

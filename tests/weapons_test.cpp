@@ -3,6 +3,7 @@
 // they hit.
 #include "actor_fixture.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ TEST_F(WeaponTest, CaughtByAFreeEmptyHandedPlayerFromTheNinthFrame) {
     const char* name;
     int kind, state, tool, action;
     int caughtAt;
+    int facing = FacingLeft;
   };
   const std::vector<Case> cases = {
       {"a flying knife", ItemKnife, WeaponFlying, ToolNone, ActionFree, 9},
@@ -37,6 +39,8 @@ TEST_F(WeaponTest, CaughtByAFreeEmptyHandedPlayerFromTheNinthFrame) {
       {"a stopped knife", ItemKnife, WeaponStopped, ToolNone, ActionFree, 0},
       {"hands full", ItemKnife, WeaponFlying, ToolDrill, ActionFree, 0},
       {"jumping", ItemKnife, WeaponFlying, ToolNone, ActionJump, 0},
+      {"a knife caught facing right", ItemKnife, WeaponFlying, ToolNone, ActionFree, 9, FacingRight},
+      {"a boomerang caught facing right", ItemBoomerang, WeaponFalling, ToolNone, ActionFree, 9, FacingRight},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -44,11 +48,12 @@ TEST_F(WeaponTest, CaughtByAFreeEmptyHandedPlayerFromTheNinthFrame) {
     auto weapon = AddWeapon(c.kind, c.state, 240, 240, FacingRight);
     Player->State = c.tool;
     Player->Action = c.action;
-    Player->Direction = FacingLeft;
+    Player->Direction = c.facing;
     EXPECT_EQ(FirstCatchingUpdate(*weapon, 30), c.caughtAt);
     if (c.caughtAt == 0) continue;
     EXPECT_EQ(Player->State, c.kind + 1);
-    EXPECT_EQ(Player->Frame, (c.kind + 1) * 3 * 4);
+    // The pose holding the weapon, facing the way the player faced.
+    EXPECT_EQ(Player->Frame, ((c.kind + 1) * 3 + c.facing) * 4);
     EXPECT_TRUE(ItemList->IsEmpty());
   }
 }
@@ -100,6 +105,35 @@ TEST_F(WeaponTest, StopsAtAWallThenFallsAndLands) {
   }
 }
 
+// A wall in any corner cell of its picture stops a weapon flying left; one
+// flying right looks only at its lower right and upper left corners. The
+// weapon at x 243, y 240 has its corners in columns 10 and 12, rows 10 and 11.
+TEST_F(WeaponTest, TheCornersThatStopAFlight) {
+  struct Case {
+    const char* name;
+    int direction, column, row;
+    bool stops;
+  };
+  const std::vector<Case> cases = {
+      {"left, upper left", FacingLeft, 10, 10, true},   {"left, lower left", FacingLeft, 10, 11, true},
+      {"left, upper right", FacingLeft, 12, 10, true},  {"left, lower right", FacingLeft, 12, 11, true},
+      {"right, lower right", FacingRight, 12, 11, true}, {"right, upper left", FacingRight, 10, 10, true},
+      {"right, upper right", FacingRight, 12, 10, false}, {"right, lower left", FacingRight, 10, 11, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshLevel();
+    LevelMap.Set(c.column, c.row, TileStone);
+    auto weapon = AddWeapon(ItemKnife, WeaponFlying, 243, 240, c.direction);
+    Player->X = 600;
+    UpdateWeapons();
+    EXPECT_EQ(weapon->State, c.stops ? WeaponStopped : WeaponFlying);
+    const int flown = c.direction == FacingLeft ? 243 - 9 : 243 + 9;
+    const int stopped = c.direction == FacingLeft ? 264 : 240;
+    EXPECT_EQ(weapon->x, c.stops ? stopped : flown);
+  }
+}
+
 // The flight sound plays once, in the first update, even when that update
 // stops the weapon at a wall.
 TEST_F(WeaponTest, FlightSoundPlaysOnce) {
@@ -135,6 +169,40 @@ TEST_F(WeaponTest, WhatAFallingWeaponLandsOn) {
     EXPECT_EQ(WeaponList->IsEmpty(), c.lands);
     EXPECT_EQ(ItemList->Count(), c.lands ? 1 : 0);
     EXPECT_EQ(weapon->y, c.lands ? 240 : 252);
+  }
+}
+
+// A weapon lands as an item in the room it counts as being in, at its cell
+// there: in any room of the level, and in the room below when its fall has
+// carried it across.
+TEST_F(WeaponTest, LandsAsAnItemInItsOwnRoom) {
+  struct Case {
+    const char* name;
+    int roomX, roomY, ly;
+    int itemRoomY, itemY;
+  };
+  const std::vector<Case> cases = {
+      {"in the first room", 0, 0, 240, 0, 10},
+      {"in a room across and down", 2, 1, 240, 1, 10},
+      {"fallen into the room below", 2, 0, 570, 1, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshLevel();
+    RoomUsed[2][0] = 1;
+    Paint({Floor}, 12, 2, 1);
+    Paint({Floor}, 12, 0, 0);
+    Paint({Floor}, 6, 2, 1);
+    auto weapon = AddWeapon(ItemBoomerang, WeaponFalling, c.roomX * 768 + 250, c.roomY * 576 + c.ly, FacingRight,
+                            c.roomX, c.roomY);
+    Player->X = 600;
+    for (int i = 0; i < 40 && !WeaponList->IsEmpty(); ++i) UpdateWeapons();
+    ASSERT_EQ(ItemList->Count(), 1);
+    const auto item = ItemList->First();
+    EXPECT_EQ(item->RoomX, c.roomX);
+    EXPECT_EQ(item->RoomY, c.itemRoomY);
+    EXPECT_EQ(item->X, 10);
+    EXPECT_EQ(item->Y, c.itemY);
   }
 }
 
@@ -199,8 +267,12 @@ TEST_F(WeaponTest, HitsOnEnemies) {
     int kind, state, dy;
     int endState;
     bool weaponStops;
+    int weaponState = WeaponFlying;
   };
   const std::vector<Case> cases = {
+      {"walker walking into a stopped knife", EnemyWalker, EnemyMoving, 0, EnemyDying, true, WeaponStopped},
+      {"walker under a falling knife", EnemyWalker, EnemyMoving, 12, EnemyDying, true, WeaponFalling},
+      {"walker 11 pixels below a falling knife", EnemyWalker, EnemyMoving, 23, EnemyMoving, false, WeaponFalling},
       {"walker level with it", EnemyWalker, EnemyMoving, 0, EnemyDying, true},
       {"chaser 10 pixels lower", EnemyChaser, EnemyStanding, 10, EnemyDying, true},
       {"hopper 10 pixels higher", EnemyHopper, EnemyFalling, -10, EnemyDying, true},
@@ -216,7 +288,7 @@ TEST_F(WeaponTest, HitsOnEnemies) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FreshLevel();
-    auto weapon = AddWeapon(ItemKnife, WeaponFlying, 240, 240, FacingRight);
+    auto weapon = AddWeapon(ItemKnife, c.weaponState, 240, 240, FacingRight);
     auto enemy = AddEnemy(c.kind, c.state, 253, 240 + c.dy, c.kind == EnemyRoller ? 12 : 0);
     enemy->HaltingCounter = 3;
     enemy->LifeSpan = 5;
@@ -224,7 +296,7 @@ TEST_F(WeaponTest, HitsOnEnemies) {
     Player->X = 600;
     UpdateWeapons();
     EXPECT_EQ(enemy->State, c.endState);
-    EXPECT_EQ(weapon->State, c.weaponStops ? WeaponStopped : WeaponFlying);
+    EXPECT_EQ(weapon->State, c.weaponStops ? WeaponStopped : c.weaponState);
     if (c.endState == EnemyDying && c.state != EnemyDying) {
       // Dying starts at its first tick, with its sound.
       EXPECT_EQ(enemy->HaltingCounter, 0);
@@ -249,19 +321,43 @@ TEST_F(WeaponTest, OneThrowKillsEveryEnemyItTouches) {
   EXPECT_EQ(second->State, EnemyDying);
 }
 
-// Weapons show in their own room only, spinning through three pictures.
+// Weapons show in their own room only, spinning through three pictures:
+// each phase is its own picture of the strip.
 TEST_F(WeaponTest, DrawnInTheRoomShownOnly) {
   RoomUsed[1][0] = 1;
-  auto here = AddWeapon(ItemBoomerang, WeaponFlying, 96, 96, FacingRight);
-  AddWeapon(ItemKnife, WeaponFlying, 768 + 300, 300, FacingRight, 1, 0);
-  for (int phase = 0; phase < 3; ++phase) {
-    SCOPED_TRACE(phase);
-    ClearScreen();
-    here->framecounter = phase;
-    DrawWeapons();
-    EXPECT_GT(DrawnPixels(96, 96, 48, 48), 0);
-    EXPECT_EQ(DrawnPixels(0, 0, 768, 576), DrawnPixels(96, 96, 48, 48));
+  for (int kind : {ItemKnife, ItemBoomerang}) {
+    SCOPED_TRACE(kind);
+    WeaponList->Clear();
+    auto here = AddWeapon(kind, WeaponFlying, 96, 96, FacingRight);
+    AddWeapon(ItemKnife, WeaponFlying, 768 + 300, 300, FacingRight, 1, 0);
+    std::vector<std::vector<std::uint32_t>> drawn;
+    for (int phase = 0; phase < 3; ++phase) {
+      SCOPED_TRACE(phase);
+      ClearScreen();
+      here->framecounter = phase;
+      DrawWeapons();
+      EXPECT_GT(DrawnPixels(96, 96, 48, 48), 0);
+      EXPECT_EQ(DrawnPixels(0, 0, 768, 576), DrawnPixels(96, 96, 48, 48));
+      drawn.push_back(RoomPixels(96, 96, 48, 48));
+      ClearScreen();
+      DrawInWhite(ItemsImage, 96, 96, here->Frame + phase);
+      EXPECT_EQ(drawn.back(), RoomPixels(96, 96, 48, 48));
+    }
+    EXPECT_NE(drawn[0], drawn[1]);
+    EXPECT_NE(drawn[1], drawn[2]);
   }
+}
+
+// A weapon turns to its next picture every sixth frame, through three.
+TEST_F(WeaponTest, SpinsAPictureEverySixFrames) {
+  auto weapon = AddWeapon(ItemKnife, WeaponStopped, 240, 100, FacingRight);
+  Player->X = 600;
+  std::vector<int> phases;
+  for (int frame = 1; frame <= 18; ++frame) {
+    UpdateWeapons();
+    if (frame % 3 == 0) phases.push_back(weapon->framecounter);
+  }
+  EXPECT_EQ(phases, (std::vector<int>{0, 1, 1, 2, 2, 0}));
 }
 
 // Records removed in the middle of their walks: every other record is

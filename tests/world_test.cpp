@@ -42,7 +42,11 @@ TEST_F(WorldTest, PickupsScoreAndExtraLives) {
     Player->State = c.held;
     Player->ExtraLife = c.extraLife;
     for (const auto& [kind, room] : c.items) AddItem(kind, Player->X / 24, Player->Y / 24, room, 0);
+    SoundChannel = Channel{};
     TakeTouchedItems();
+    if (c.heldAfter != c.held) {
+      EXPECT_EQ(ChannelBusy(SoundChannel), 1) << "the pickup is heard";
+    }
     EXPECT_EQ(Player->Score, c.score);
     EXPECT_EQ(Player->ExtraLife, c.extraLifeAfter);
     EXPECT_EQ(Player->Lives, c.lives);
