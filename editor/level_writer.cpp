@@ -1,8 +1,10 @@
 #include "editor/level_writer.h"
 
 #include "editor/editor_state.h"
+#include "game/lang_lines.h"
 #include "game/level_file.h"
 #include "game/records.h"
+#include "game/recording.h"
 #include "game/settings.h"
 #include "game/startup.h"
 #include "platform/platform.h"
@@ -23,6 +25,28 @@ auto RecordsOf(const List& list, Convert convert) {
   std::vector<decltype(convert(*list->First()))> out;
   for (const auto& record : *list) out.push_back(convert(*record));
   return out;
+}
+
+// Whether the file at `path` holds exactly `bytes`.
+bool FileHolds(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  if (FileLength(path) != std::int64_t(bytes.size())) return false;
+  const Stream stream = OpenForReading(path);
+  const bool same = stream && FetchAllBytes(stream) == bytes;
+  CloseByteStream(stream);
+  return same;
+}
+
+// Writes the level file through the safe write. A solution recorded on other
+// bytes no longer fits the level: played, it would walk into the new walls.
+bool WriteLevelFile(const std::string& fileName, const std::vector<std::uint8_t>& bytes) {
+  const std::string path = LevelDir + fileName;
+  const bool unchanged = FileHolds(path, bytes);
+  const Stream stream = CreateForWriting(path);
+  if (!stream) return false;
+  for (const std::uint8_t b : bytes) StoreByte(stream, b);
+  if (!CloseByteStream(stream)) return false;
+  if (!unchanged) ForgetPlayerSolution(fileName);
+  return true;
 }
 
 }  // namespace
@@ -65,15 +89,11 @@ std::optional<LevelData> EditorLevelData() {
 
 bool SaveLevel(const std::string& name) {
   const std::string fileName = FileNamePart(name);
-  if (!IsUsableFileName(fileName)) return false;
-  const auto level = EditorLevelData();
-  if (!level) return false;
-
-  const Stream stream = CreateForWriting(LevelDir + fileName);
-  if (!stream) return false;
-  for (const std::uint8_t b : LevelBytes(*level)) StoreByte(stream, b);
-  if (!CloseByteStream(stream)) return false;
-
+  const auto level = IsUsableFileName(fileName) ? EditorLevelData() : std::nullopt;
+  if (!level || !WriteLevelFile(fileName, LevelBytes(*level))) {
+    ShowEditorMessage(Lang[LangLevelNotSaved]);
+    return false;
+  }
   LevelFileName = CurrentLevelName = fileName;
   ShowEditorMessage(Lang[SavedMessageLine]);
   return true;

@@ -16,9 +16,12 @@ std::optional<LevelData> EditorLevelData();
 // Writes the editor's level as LevelDir + the part of `name` after its last
 // "/" or "\". Only a complete write replaces the file: on success the level
 // is named after the file (LevelFileName, CurrentLevelName) and the message
-// line says it was saved. A name that names no file, a level that does not
-// fit the format or a failed write leaves the old file, the name and the
-// message as they were. Returns whether the file was written.
+// line says it was saved; when the bytes differ from the file replaced (or
+// there was none), the level's recorded solution is removed. A name that
+// names no file, a level that does not fit the format or a failed write
+// leaves the old file, its solution and the name as they were, and the
+// message line says the level was not saved. Returns whether the file was
+// written.
 bool SaveLevel(const std::string& name);
 
 // SaveLevel unless the name is empty.

@@ -157,12 +157,10 @@ void RequestTestPlay(bool fromKey) {
     if (!fromKey || PanelsShown == 1) EditorMessage = Lang[NoNameLine];
     return;
   }
-  // A level that could not be saved is not played: the test would load the old file.
+  // A level that could not be saved is not played: the test would load the
+  // old file. The message line says the save failed.
   const std::string name = CurrentLevelName;
-  if (!SaveLevel(name)) {
-    ShowEditorOutcome();
-    return;
-  }
+  if (!SaveLevel(name)) return;
   TestPlayRequested = 1;
   LevelSource = LevelSourcePlayer;
   NextLevelName = name;
@@ -180,10 +178,8 @@ void HandleEditorKeys() {
     LoadFromRequester();
     ClearMouse();
   }
-  if (KeyPresses(VkF1 + 5) && !CurrentLevelName.empty()) {
-    SaveLevel(CurrentLevelName);
-    ShowEditorOutcome();
-  }
+  // The save puts its outcome, saved or not, on the message line itself.
+  if (KeyPresses(VkF1 + 5) && !CurrentLevelName.empty()) SaveLevel(CurrentLevelName);
   if (KeyPresses(VkF1 + 6)) SaveUnderNewName();
   if (KeyPresses(VkF1 + 8)) FillRoomBorder(0, SelectedTool);
   if (KeyPresses(VkF1 + 9)) FillRoomBorder(1, SelectedTool);

@@ -14,26 +14,29 @@ namespace {
 constexpr int SaveAsTitleLine = 123;
 constexpr int OverwriteQuestionLine = 124;
 
-// Whether the save would replace a level: a regular file of that name in
-// the player-level folder. Nothing is opened.
-bool LevelExists(const std::string& name) {
-  const std::string fileName = FileNamePart(name);
-  return !fileName.empty() && PathKind(LevelDir + fileName) == PathFile;
+// The level a save under `name` would replace: the regular file of that name
+// in the player-level folder or, failing that, one whose name differs only in
+// letter case. Solutions are named without regard to case, so two such levels
+// would share one; the name is taken as the level that exists. "" for none.
+std::string LevelReplacedBy(const std::string& name) {
+  const std::vector<std::string> files = FilesNamedLike(LevelDir, FileNamePart(name));
+  return files.empty() ? "" : files.front();
 }
 
 }  // namespace
 
 void SaveLevelAs() {
-  const std::string name = AskForFileInEditor(Lang[SaveAsTitleLine], "", 1, LevelDir);
-  bool save = !name.empty();
-  if (save && LevelExists(name)) {
+  const std::string chosen = AskForFileInEditor(Lang[SaveAsTitleLine], "", 1, LevelDir);
+  const std::string existing = chosen.empty() ? "" : LevelReplacedBy(chosen);
+  bool save = !chosen.empty();
+  if (!existing.empty()) {
     DrawEditorPanels();
     BlankMessageLineAndPresent();
     EditorMessage = Lang[OverwriteQuestionLine];
     save = IsYesAnswer(PromptLine(Lang[OverwriteQuestionLine]));
   }
-  if (save) SaveLevel(name);
-  // The outcome is not kept on the line: save as always ends with it empty.
-  EditorMessage = "";
+  const bool failed = save && !SaveLevel(existing.empty() ? chosen : existing);
+  // A save that failed says so; any other end leaves the line empty.
+  if (!failed) EditorMessage = "";
   SettleEditorInput();
 }

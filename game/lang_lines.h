@@ -12,6 +12,7 @@ constexpr int LangGoldGivenUp = 47;
 constexpr int LangThanks = 48;
 constexpr int LangPressSpace = 49;
 constexpr int LangGameOver = 50;
+constexpr int LangLevelNotSaved = 52;     // the editor's message after a save that failed
 constexpr int LangReplay = 55;            // blinks while a solution plays
 constexpr int LangLevelLoaded = 58;       // the editor's messages after a load
 constexpr int LangCannotOpenLevel = 59;

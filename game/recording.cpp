@@ -6,7 +6,6 @@
 #include "game/player_input.h"
 #include "game/startup.h"
 #include "game/states.h"
-#include "game/text.h"
 #include "platform/platform.h"
 
 #include <climits>
@@ -51,12 +50,8 @@ std::string SolutionFolder() {
 // The stored file whose name matches without regard to letter case: lesson
 // and test-level names are upper-cased, the files may not be.
 std::string FindSolutionFile(const std::string& folder, const std::string& fileName) {
-  const std::string exact = folder + fileName;
-  if (PathKind(exact) == 1) return exact;
-  const std::string wanted = ToLowerCase(fileName);
-  for (const std::string& entry : ListFolder(folder))
-    if (ToLowerCase(entry) == wanted && PathKind(folder + entry) == 1) return folder + entry;
-  return exact;
+  const std::vector<std::string> files = FilesNamedLike(folder, fileName);
+  return folder + (files.empty() ? fileName : files.front());
 }
 
 // Stores a finished run at RecordIndex and moves on; the index holds at the last pair.
@@ -103,11 +98,12 @@ bool FillRecording(const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-bool NameIsSafe(const std::string& name) {
-  if (name.empty() || name.find("..") != std::string::npos) return false;
-  for (const unsigned char c : name)
-    if (c < 32 || c == 127 || c == '/' || c == '\\' || c == ':') return false;
-  return true;
+// The rule of the names Save as accepts, so that every level the editor can
+// save keeps its solution; ".sol" after it keeps even "..." a plain file.
+bool NameIsSafe(const std::string& name) { return IsUsableFileName(name); }
+
+void ForgetPlayerSolution(const std::string& levelName) {
+  for (const std::string& file : FilesNamedLike(LevelDir, levelName + ".sol")) RemoveFile(LevelDir + file);
 }
 
 void RecordInputStep() {

@@ -51,6 +51,11 @@ void RecordInputStep();
 // index never moves past the last pair loaded.
 void AdvancePlayback();
 
-// A solution name may become part of a path only when it is not empty and
-// holds no folder separator, no "..", no ":" and no control character.
+// A solution name may become part of a path only when it is a name the game
+// may give a file of its own (IsUsableFileName): no folder separator, ":"
+// or control character, not "." or "..", at most 60 characters.
 bool NameIsSafe(const std::string& name);
+
+// Removes the solution a test play of the player level `levelName` recorded,
+// whatever the letter case of its file: the level it was recorded on is gone.
+void ForgetPlayerSolution(const std::string& levelName);

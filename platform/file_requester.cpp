@@ -235,7 +235,8 @@ std::vector<std::string> RequesterFiles(const std::string& folder, const std::st
   if (!listing) return files;
   for (std::string name = NextFolderEntry(listing); !name.empty() && int(files.size()) < MaxListed;
        name = NextFolderEntry(listing))
-    if (PathKind(FolderWithSlash(folder) + name) == PathFile && !IsSolution(name) && MatchesTypes(name, fileTypes))
+    if (IsUsableFileName(name) && PathKind(FolderWithSlash(folder) + name) == PathFile && !IsSolution(name) &&
+        MatchesTypes(name, fileTypes))
       files.push_back(name);
   CloseFolderListing(listing);
   std::stable_sort(files.begin(), files.end(),
@@ -252,7 +253,8 @@ void ResetFileRequester() { FileRequesterRefusals("", ""); }
 
 bool RequesterAccepts(const std::string& folder, const std::string& name, int saveFlag) {
   if (!IsUsableFileName(name) || IsSolution(name)) return false;
-  return saveFlag != 0 || PathKind(FolderWithSlash(folder) + name) == PathFile;
+  const int kind = PathKind(FolderWithSlash(folder) + name);
+  return saveFlag != 0 ? kind != PathFolder : kind == PathFile;
 }
 
 std::string RunFileRequester(const std::string& title, const std::string& fileTypes, int saveFlag,

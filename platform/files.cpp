@@ -291,6 +291,26 @@ std::string FileNamePart(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+std::vector<std::string> FilesNamedLike(const std::string& folder, const std::string& name) {
+  const auto folded = [](std::string text) {
+    for (char& c : text)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+  };
+  const std::string wanted = folded(name);
+  const std::string prefix = WithoutTrailingSlash(WithSlashes(folder)) + "/";
+  std::vector<std::string> found;
+  for (const std::string& entry : ListFolder(folder))
+    if (folded(entry) == wanted && PathKind(prefix + entry) == PathFile) found.push_back(entry);
+  std::stable_partition(found.begin(), found.end(), [&name](const std::string& entry) { return entry == name; });
+  return found;
+}
+
+bool RemoveFile(const std::string& name) {
+  if (PathKind(name) != PathFile) return PathKind(name) == PathMissing;
+  return unlink(NativePath(name).c_str()) == 0;
+}
+
 bool IsUsableFileName(const std::string& name) {
   if (name.empty() || name.size() > std::size_t(MaxFileNameLength) || name == "." || name == "..") return false;
   return std::none_of(name.begin(), name.end(), [](char c) {

@@ -243,6 +243,10 @@ void SetWorkingFolder(const std::string& path);
 void MakeFolder(const std::string& path);   // one level; an existing folder is fine
 std::vector<std::string> ListFolder(const std::string& path);   // files and folders, sorted, no "." or ".."
 std::string FileNamePart(const std::string& path);   // after the last "/" or "\"
+// The regular files of `folder` whose names equal `name` but for the letter
+// case of A to Z: the exact name first, then the others in name order.
+std::vector<std::string> FilesNamedLike(const std::string& folder, const std::string& name);
+bool RemoveFile(const std::string& name);   // a regular file; true when it is gone
 // A name the game may give a file of its own: 1 to MaxFileNameLength
 // characters, not "." or "..", no "/", "\", ":" or control character, and
 // not the name of a save's temporary file.

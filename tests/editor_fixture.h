@@ -27,6 +27,14 @@ class EditorTest : public PlayTest {
     InEditor = 1;
     Game->State = GameStateEditor;
     EnterEditor();
+    // A question or a requester that no step of a test answers would wait
+    // for ever: a run far longer than any test makes fails the test instead.
+    headless::SetPresentHook([](int present) {
+      constexpr int ManyPresents = 2000;
+      if (present <= ManyPresents) return;
+      ADD_FAILURE() << "the editor presented " << ManyPresents << " pictures: it waits for input no step gives";
+      throw headless::StopRun{};
+    });
   }
 
   // The editor's run leaves the game as a fresh program has it for the next test.

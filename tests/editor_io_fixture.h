@@ -25,7 +25,9 @@ inline void ScriptSteps(const std::vector<Step>& steps, int firstPresent = 1) {
   for (std::size_t i = 0; i < steps.size(); ++i) headless::At(firstPresent + int(i), steps[i]);
   const int last = firstPresent + int(steps.size()) + 200;
   headless::SetPresentHook([last](int present) {
-    if (present > last) throw headless::StopRun{};
+    if (present <= last) return;
+    ADD_FAILURE() << "still waiting for input " << last << " presents on: the script never got its answer";
+    throw headless::StopRun{};
   });
 }
 
@@ -55,7 +57,7 @@ class EditorIoTest : public PlatformTest {
     BaseDir = folder.Path() + "/";
     LevelDir = folder.Path() + "\\PlayerLevels\\";
     MakeFolder(LevelDir);
-    for (int line : {51, 57, 58, 59, 60, 121, 122, 123, 124}) Lang[line] = "LINE " + std::to_string(line);
+    for (int line : {51, 52, 57, 58, 59, 60, 121, 122, 123, 124}) Lang[line] = "LINE " + std::to_string(line);
     InEditor = 1;
     EmptyEditorLevel();
   }

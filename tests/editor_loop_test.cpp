@@ -4,10 +4,13 @@
 #include "editor/panels.h"
 #include "editor_fixture.h"
 #include "game/dialog.h"
+#include "game/lang_lines.h"
 #include "game/play_counters.h"
 #include "game/resources.h"
 #include "game/settings.h"
 #include "game/title.h"
+
+#include <sys/stat.h>
 
 #include <functional>
 
@@ -143,13 +146,39 @@ TEST_F(EditorLoopTest, TestPlayHandsTheSavedLevelToPlay) {
   EXPECT_EQ(GoldCount, 1);
 }
 
-// A level that cannot be written is not played: the test would load an old file.
+struct SaveFault {
+  const char* name;
+  std::function<void(const std::string& levels)> make;
+};
+
+// A level that cannot be written is not played: the test would load an old
+// file. After a good save, a failed one by F6 or F8 says the level was not
+// saved, where "Level saved." would let the player leave without it.
 TEST_F(EditorLoopTest, NoTestPlayWhenTheSaveFails) {
-  LevelDir = folder.Path() + "/NoSuchFolder/";
-  CurrentLevelName = "mine";
-  PressKey(VkF1 + 7);
-  EXPECT_EQ(TestPlayRequested, 0);
-  EXPECT_EQ(CurrentLevelName, "mine");
+  const std::string levels = folder.Path() + "/PlayerLevels/";
+  for (const int key : {VkF1 + 5, VkF1 + 7})
+    for (const auto& fault : std::vector<SaveFault>{
+             {"the folder is gone", [](const std::string& dir) { LevelDir = dir + "NoSuchFolder/"; }},
+             {"the level made read-only", [](const std::string& dir) { chmod((dir + "mine").c_str(), 0444); }},
+             {"the disk is full", [](const std::string&) { headless::FailNthStore(1); }},
+         }) {
+      SCOPED_TRACE(std::string(key == VkF1 + 5 ? "F6, " : "F8, ") + fault.name);
+      EnterEditor();
+      PanelsShown = 1;
+      LevelDir = levels;
+      chmod((levels + "mine").c_str(), 0644);
+      CurrentLevelName = "mine";
+      PressKey(VkF1 + 5);
+      ASSERT_EQ(EditorMessage, Lang[57]);
+      Frames(20);
+      fault.make(levels);
+      PressKey(key);
+      EXPECT_EQ(EditorMessage, Lang[LangLevelNotSaved]);
+      EXPECT_EQ(MessageTimer, MessageFrames - 1) << "shown from this frame on";
+      EXPECT_EQ(TestPlayRequested, 0);
+      EXPECT_EQ(CurrentLevelName, "mine");
+    }
+  chmod((levels + "mine").c_str(), 0644);
 }
 
 TEST_F(EditorLoopTest, HighlightGlowAndBlinkStepEachFrame) {
@@ -201,12 +230,20 @@ TEST_F(EditorLoopTest, TheRequesterOpensOverThePanels) {
     PointAt(75, 520);
     int checked = 0;
     bool sidePanel = false, loadButton = false;
-    headless::SetPresentHook([&](int) {
+    const int opened = headless::PresentCount();
+    headless::SetPresentHook([&](int present) {
       const bool requesterShown = (headless::PixelOf(155, 95) & 0xFFFFFF) == 0x181828;
-      if (!requesterShown || checked++ > 0) return;
-      sidePanel = ShowsPicture(EditorImage, 641, 0, 650, 200, 799, 310);
-      loadButton = ShowsPicture(Editor2Image, 0, 490, 52, 497, 103, 544);
-      headless::Press(VkEscape);
+      if (requesterShown && checked++ == 0) {
+        sidePanel = ShowsPicture(EditorImage, 641, 0, 650, 200, 799, 310);
+        loadButton = ShowsPicture(Editor2Image, 0, 490, 52, 497, 103, 544);
+        headless::Press(VkEscape);
+      }
+      // A requester drawn otherwise is never recognised, so never closed: the
+      // test fails instead of waiting for ever.
+      if (present > opened + 100) {
+        ADD_FAILURE() << "no requester seen, or it did not close on Esc";
+        throw headless::StopRun{};
+      }
     });
     c.open();
     headless::SetPresentHook([](int) {});

@@ -95,6 +95,20 @@ TEST(AbbreviatePath, Shortening) {
   }
 }
 
+// The field waits for a key at each pass without presenting again, so a
+// script's steps must reach it one per pass: key i arrives at the i-th
+// present. A field still asking after the last key would wait for ever; the
+// present before that wait fails the test instead.
+void KeyEachPass(const std::vector<Step>& steps) {
+  for (std::size_t i = 0; i < steps.size(); ++i) headless::At(int(i) + 1, steps[i]);
+  const int last = int(steps.size());
+  headless::SetPresentHook([last](int present) {
+    if (present <= last) return;
+    ADD_FAILURE() << "the field still asks for a key after its " << last << " keys";
+    throw headless::StopRun{};
+  });
+}
+
 struct FieldCase {
   const char* name;
   std::string text;
@@ -123,7 +137,7 @@ TEST_F(FileBrowsingTest, EditTextFieldKeys) {
     headless::Reset();
     std::vector<Step> steps;
     for (char k : c.keys) steps.push_back(Type(std::string(1, k)));
-    ScriptSteps(steps);
+    KeyEachPass(steps);
     EXPECT_EQ(EditTextField(100, 100, c.text, allowed, c.width, 0, 0, c.caseLimit), c.result);
     EXPECT_EQ(NextTypedChar(), 0);
   }
@@ -131,7 +145,7 @@ TEST_F(FileBrowsingTest, EditTextFieldKeys) {
 
 // The box is drawn, the text is not, and a full field shows no cursor square.
 TEST_F(FileBrowsingTest, EditTextFieldDrawsItsBoxAndCursorOnly) {
-  ScriptSteps({[] {
+  KeyEachPass({[] {
     headless::SaveScreenshot(QV_BINARY_DIR "/edit_text_field.png");
     headless::TypeText("\r");
   }});
@@ -143,7 +157,7 @@ TEST_F(FileBrowsingTest, EditTextFieldDrawsItsBoxAndCursorOnly) {
   EXPECT_EQ(headless::PixelOf(x + 4, y + 4), 0xFF000000u) << "no text drawn";
 
   headless::Reset();
-  ScriptSteps({Type("\r")});
+  KeyEachPass({Type("\r")});
   ClearScreen();
   EditTextField(100, 100, "abcd", "ab", 4, 0, 0, 0);
   EXPECT_EQ(headless::PixelOf(100 + 32 + 4, 100), 0xFF000000u) << "no cursor square once the field is full";

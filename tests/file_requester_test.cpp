@@ -52,6 +52,13 @@ class FileRequesterTest : public EditorIoTest {
 
 TEST_F(FileRequesterTest, ListsTheFolderFilesSortedWithoutSolutionsOrFolders) {
   EXPECT_EQ(RequesterFiles(LevelDir, ""), (std::vector<std::string>{"A", "b", "Level 2"}));
+  // Only names it would take back: one it lists and then refuses tells the
+  // player a file is not there that they can see.
+  for (const std::string& name : {std::string(MaxFileNameLength + 1, 'n'), std::string("c:d")})
+    WritePlayerLevel(name, Bytes{1});
+  WritePlayerLevel(std::string(MaxFileNameLength, 'n'), Bytes{1});
+  EXPECT_EQ(RequesterFiles(LevelDir, ""),
+            (std::vector<std::string>{"A", "b", "Level 2", std::string(MaxFileNameLength, 'n')}));
   EXPECT_TRUE(RequesterFiles(LevelDir + "missing\\", "").empty());
   for (const char* name : {"x.lev", "y.LEV", "z.txt", "w.lev.bak"}) WritePlayerLevel(name, Bytes{1});
   EXPECT_EQ(RequesterFiles(LevelDir, "lev,Levels"), (std::vector<std::string>{"x.lev", "y.LEV"}));
@@ -82,6 +89,8 @@ TEST_F(FileRequesterTest, WhichNamesMayBeChosen) {
            {"open: a file of the folder", "A", 0, true},
            {"open: no such file", "New level", 0, false},
            {"open: a folder", "d", 0, false},
+           {"save: a folder", "d", 1, false},
+           {"save: an existing file", "b", 1, true},
            {"open: a solution", "a.sol", 0, false},
        }) {
     SCOPED_TRACE(c.name);
@@ -110,6 +119,7 @@ TEST_F(FileRequesterTest, ScriptedRuns) {
            {"save: a listed name edited", 1, {down, Type("2"), Key(VkBackspace), Type("c"), enter}, "Ac"},
            {"save: x.sol is refused", 1, {Type("x.sol"), enter, escape}, ""},
            {"save: nothing typed is refused", 1, {enter, escape}, ""},
+           {"save: a folder's name is refused", 1, {Type("d"), enter, escape}, ""},
            {"open: a name of no file is refused", 0, {Type("zz"), enter, escape}, ""},
            {"open: a typed name of a file", 0, {Type("b"), enter}, "b"},
        }) {

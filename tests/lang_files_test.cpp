@@ -50,8 +50,7 @@ const std::vector<LineRule> Rules = {
     {37, 41, Shown::Nowhere, 0},
     {42, 43, Shown::Fixed, 46},        // lesson and level captions, a number follows
     {44, 50, Shown::Fixed, 48},        // intro prompt, the ending's five lines, game over
-    {51, 51, Shown::System, 68},       // editor message line
-    {52, 52, Shown::Nowhere, 0},
+    {51, 52, Shown::System, 68},       // editor message line: no name yet, the save failed
     {53, 53, Shown::Fixed, 48},        // editor bottom hint
     {54, 54, Shown::System, 68},
     {55, 55, Shown::Fixed, 46},        // playback caption at the top left

@@ -1,13 +1,22 @@
 // The editor's writer: every shipped level loaded as the editor loads it
 // saves back to the same bytes, whatever the editor can hold is written as
-// the reader takes it, and a save that cannot be completed changes nothing.
+// the reader takes it, a save that cannot be completed changes no file and
+// says so, and a level saved with other bytes loses its recorded solution.
 #include "editor/level_writer.h"
 #include "editor_io_fixture.h"
+#include "game/lang_lines.h"
+#include "game/level_flow.h"
+#include "game/recording.h"
+
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <random>
 
 namespace {
+
+// A solution file the reader takes: N = 1, the pairs (2, 3) and (0, 0).
+const Bytes ASolution = {1, 0, 0, 0, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0};
 
 class LevelWriterTest : public EditorIoTest {
  protected:
@@ -89,9 +98,10 @@ struct FailedSaveCase {
   std::function<void()> arrange;
 };
 
-// A save that cannot be completed keeps the old file, the level's name and
-// the message line, and says so to its caller (a test play then does not start).
-TEST_F(LevelWriterTest, AFailedSaveChangesNothing) {
+// A save that cannot be completed keeps the old file, its solution and the
+// level's name; the message line says the level was not saved, and the
+// caller is told (a test play then does not start).
+TEST_F(LevelWriterTest, AFailedSaveKeepsTheFileAndSaysSo) {
   const Bytes old = {1, 2, 3};
   for (const auto& c : std::vector<FailedSaveCase>{
            {"more items than a count byte holds", "Old",
@@ -105,22 +115,73 @@ TEST_F(LevelWriterTest, AFailedSaveChangesNothing) {
            {"a name that names no file", "sub/", [] {}},
            {"the name ..", "..", [] {}},
            {"a folder that cannot be written", "Old", [this] { LevelDir = folder.Path() + "/Missing/"; }},
+           {"a read-only level", "Old", [this] { chmod(folder.File("PlayerLevels/Old").c_str(), 0444); }},
+           {"the disk fills up", "Old", [] { headless::FailNthStore(1); }},
+           {"the close fails", "Old", [] { headless::FailNextClose(); }},
        }) {
     SCOPED_TRACE(c.name);
     EmptyEditorLevel();
     FreshRecords();
     LevelDir = folder.Path() + "\\PlayerLevels\\";
+    chmod(folder.File("PlayerLevels/Old").c_str(), 0644);
     WritePlayerLevel("Old", old);
+    WritePlayerLevel("OLD.sol", ASolution);
     CurrentLevelName = LevelFileName = "Before";
-    EditorMessage = "message";
+    EditorMessage = "Level saved.";
     MessageTimer = 0;
     c.arrange();
     EXPECT_FALSE(SaveLevel(c.fileName));
     EXPECT_EQ(PlayerLevel("Old"), old);
+    EXPECT_EQ(PlayerLevel("OLD.sol"), ASolution);
     EXPECT_EQ(CurrentLevelName, "Before");
     EXPECT_EQ(LevelFileName, "Before");
-    EXPECT_EQ(EditorMessage, "message");
-    EXPECT_EQ(MessageTimer, 0);
+    EXPECT_EQ(EditorMessage, Lang[LangLevelNotSaved]);
+    EXPECT_EQ(MessageTimer, MessageFrames);
+  }
+  chmod(folder.File("PlayerLevels/Old").c_str(), 0644);
+}
+
+struct SolutionCase {
+  const char* name;
+  std::function<void()> between;   // what happens between the two saves of "Mine"
+  bool kept;
+};
+
+// A solution replays the inputs recorded on one level. Saved with other
+// bytes, the level loses it, so that F8 plays the level by hand instead of
+// walking the old run into the new walls; the same bytes saved again keep it.
+TEST_F(LevelWriterTest, ASaveWithOtherBytesDropsTheLevelsSolution) {
+  for (const auto& c : std::vector<SolutionCase>{
+           {"saved again unchanged", [] {}, true},
+           {"a tile changed", [] { LevelMap.Set(3, 3, TileBrick); }, false},
+           {"the background changed", [] { BackStyle = 1; }, false},
+           {"the level file deleted meanwhile", [this] { std::remove(folder.File("PlayerLevels/Mine").c_str()); }, false},
+           {"changed, its solution in another letter case", [this] {
+              std::rename(folder.File("PlayerLevels/MINE.sol").c_str(), folder.File("PlayerLevels/mine.sol").c_str());
+              LevelMap.Set(3, 3, TileBrick);
+            }, false},
+           {"changed, solutions in two letter cases", [this] {
+              WritePlayerLevel("Mine.sol", ASolution);
+              LevelMap.Set(3, 3, TileBrick);
+            }, false},
+       }) {
+    SCOPED_TRACE(c.name);
+    EmptyEditorLevel();
+    for (const std::string& file : ListFolder(LevelDir)) RemoveFile(LevelDir + file);
+    WritePlayerLevel("OTHER.sol", ASolution);
+    ASSERT_TRUE(SaveLevel("Mine"));
+    WritePlayerLevel("MINE.sol", ASolution);
+    c.between();
+    ASSERT_TRUE(SaveLevel("Mine"));
+    EXPECT_EQ(FilesNamedLike(LevelDir, "Mine.sol").empty(), !c.kept);
+    // F8 in the test play of "Mine".
+    LevelSource = LevelSourcePlayer;
+    TutorialMode = 0;
+    SolutionName = "MINE";
+    PlaybackMode = 1;
+    LoadSolution();
+    EXPECT_EQ(PlaybackMode, c.kept ? 1 : 0);
+    EXPECT_EQ(PlayerLevel("OTHER.sol"), ASolution) << "another level's solution stays";
   }
 }
 

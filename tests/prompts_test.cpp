@@ -5,6 +5,9 @@
 #include "editor/prompts.h"
 #include "editor/save_as.h"
 #include "editor_io_fixture.h"
+#include "game/lang_lines.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -160,6 +163,8 @@ TEST_F(SaveAsTest, TheOverwriteQuestionAndItsAnswers) {
            {"existing, n", "Old", "n", true, ""},
            {"existing, from another folder", "/elsewhere/Old", "y", true, "Old"},
            {"a name only other folders have", "/elsewhere/Fresh", "", false, "Fresh"},
+           {"existing in another letter case, y", "OLD", "y", true, "Old"},
+           {"existing in another letter case, n", "/elsewhere/old", "n", true, ""},
        }) {
     SCOPED_TRACE(c.name);
     SetUp();
@@ -189,14 +194,46 @@ TEST_F(SaveAsTest, TheOverwriteQuestionAndItsAnswers) {
 }
 
 // Only a regular file is a level to overwrite: a folder of that name asks
-// nothing, and the save into its place fails without touching it.
+// nothing, and the save into its place fails without touching it and says so.
 TEST_F(SaveAsTest, AFolderOfThatNameIsNotALevel) {
   MakeFolder(LevelDir + "Folder");
   headless::QueueFileAnswer("Folder");
+  ScriptSteps(TypedLine("y"));
   SaveLevelAs();
-  EXPECT_EQ(headless::PresentCount(), 0);
+  EXPECT_EQ(headless::PresentCount(), 0) << "no overwrite question";
   EXPECT_EQ(PathKind(LevelDir + "Folder"), PathFolder);
   EXPECT_EQ(CurrentLevelName, "");
+  EXPECT_EQ(EditorMessage, Lang[LangLevelNotSaved]);
+}
+
+struct FailedSaveAsCase {
+  const char* name;
+  std::string chosen;
+  std::function<void(const std::string& levelDir)> arrange;
+};
+
+// A save as that writes nothing leaves the level's name and the old file,
+// and the message line says the level was not saved.
+TEST_F(SaveAsTest, ASaveThatFailsSaysSo) {
+  for (const auto& c : std::vector<FailedSaveAsCase>{
+           {"a read-only level", "Old", [](const std::string& dir) { chmod((dir + "Old").c_str(), 0444); }},
+           {"the disk fills up", "New", [](const std::string&) { headless::FailNthStore(1); }},
+           {"the folder is gone", "New", [](const std::string& dir) { LevelDir = dir + "Gone/"; }},
+       }) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    CurrentLevelName = "Mine";
+    c.arrange(folder.Path() + "/PlayerLevels/");
+    headless::QueueFileAnswer(c.chosen);
+    ScriptSteps(TypedLine("y"));
+    SaveLevelAs();
+    EXPECT_EQ(EditorMessage, Lang[LangLevelNotSaved]);
+    EXPECT_EQ(MessageTimer, MessageFrames);
+    EXPECT_EQ(CurrentLevelName, "Mine");
+    EXPECT_EQ(PlayerLevel("Old"), old);
+    EXPECT_EQ(PathKind(folder.File("PlayerLevels/New")), PathMissing);
+    chmod(folder.File("PlayerLevels/Old").c_str(), 0644);
+  }
 }
 
 }  // namespace

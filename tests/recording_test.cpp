@@ -186,8 +186,8 @@ TEST_F(RecordingTest, WhereSolutionsAreRead) {
 TEST_F(RecordingTest, NamesThatMayBecomePaths) {
   for (const auto& [name, safe] : std::vector<std::pair<std::string, bool>>{
            {"MINE", true}, {"Level 12", true}, {"A.B", true}, {"", false}, {"..", false},
-           {"A..B", false}, {"a/b", false}, {"a\\b", false}, {"c:x", false}, {"a\tb", false},
-           {std::string("a\0b", 3), false}}) {
+           {"A..B", true}, {"...", true}, {"a/b", false}, {"a\\b", false}, {"c:x", false}, {"a\tb", false},
+           {std::string("a\0b", 3), false}, {std::string(MaxFileNameLength + 1, 'n'), false}}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(NameIsSafe(name), safe);
   }
