@@ -422,6 +422,15 @@ TEST_F(ReplayPropertyTest, DelicateMovesReplayFrameForFrame) {
                        Script("right 40\nright+space 1\nright " + std::to_string(after) +
                               "\nspace 1\nnone 40\nright 30\n"),
                        160, counter});
+  // The walking counter that a dig leaves times the jump right after it,
+  // from every counter the dig may start with; live play counts it from the
+  // codes it records, as playback does, not from keys that no code keeps.
+  for (int counter = 0; counter <= solutions::MaxCarriedFrameRate; ++counter) {
+    cases.push_back({"a dig down, then a jump at once", MovesLevel,
+                     Script("right 95\ndown+space 1\nnone 44\nspace 1\nnone 30\n"), 200, counter});
+    cases.push_back({"a dig sideways, then a jump at once with an arrow held", MovesLevel,
+                     Script("right 12\nright+space 1\nnone 88\nleft+space 1\nleft 30\n"), 200, counter});
+  }
   for (std::size_t i = 0; i < cases.size(); ++i) ExpectExactReplay(cases[i], i);
 }
 
