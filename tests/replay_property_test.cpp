@@ -359,7 +359,7 @@ class ReplayPropertyTest : public PlayerTest {
     start(0, c.carriedWhenRecorded);
     EXPECT_EQ(Game->State, GameStatePlaying);
     const std::vector<Sample> live = Play(c.input, c.frames);
-    KeepRecording();
+    KeepRecording(c.directStart);
     EXPECT_GT(live.size(), 10u);
 
     start(1, c.carriedWhenPlayed);
@@ -378,11 +378,26 @@ class ReplayPropertyTest : public PlayerTest {
 
   // Keeps the recording as the exit would: the run in progress is closed by
   // the exit's code, then the file is written.
-  static void KeepRecording() {
+  // `quickly`: the bytes SaveSolution would write, without the safe write's
+  // sync to the disk, which costs more than a short sequence's play.
+  void KeepRecording(bool quickly) const {
     if (RecordIndex > 0 && Recording[0][RecordIndex - 1] == InputExit) return;   // kept at the exit
     CurrentInputCode = InputExit;
     RecordInputStep();
-    ASSERT_TRUE(SaveSolution());
+    if (!quickly) {
+      ASSERT_TRUE(SaveSolution());
+      return;
+    }
+    Bytes bytes;
+    const auto int32 = [&bytes](int v) {
+      for (int shift = 0; shift < 32; shift += 8) bytes.push_back(std::uint8_t(std::uint32_t(v) >> shift));
+    };
+    int32(RecordIndex);
+    for (int i = 0; i <= RecordIndex; ++i) {
+      bytes.push_back(std::uint8_t(Recording[0][i]));
+      int32(Recording[1][i]);
+    }
+    folder.Write("PlayerLevels/" + SolutionName + ".sol", bytes);
   }
 };
 
