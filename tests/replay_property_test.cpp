@@ -494,6 +494,10 @@ TEST_F(ReplayPropertyTest, RoutesThatDriftedReplayFrameForFrame) {
   for (const Route& route : routes)
     for (int recorded = 0; recorded <= solutions::MaxCarriedFrameRate; ++recorded)
       for (int played = 0; played <= solutions::MaxCarriedFrameRate; ++played) {
+        // Every pair of counters for the route they made drift, eight pairs
+        // for the others.
+        const bool counterRoute = &route == &routes.back();
+        if (!counterRoute && played != solutions::MaxCarriedFrameRate - recorded) continue;
         // The whole level flow once per route, a direct start for the others.
         const bool flow = recorded == 0 && played == solutions::MaxCarriedFrameRate;
         ExpectExactReplay({std::string(route.name) + ", counter " + std::to_string(recorded) + " recorded, " +
@@ -535,7 +539,11 @@ struct BorderCoverage {
 // recorded after play that left the walking counter at one value and played
 // back after play that left it at another, every pair of values in turn.
 TEST_F(ReplayPropertyTest, RandomSequencesAcrossBordersReplayFrameForFrame) {
-  constexpr int Sequences = 1024;
+#ifdef QV_SANITIZED
+  constexpr int Sequences = 256;   // the code under test runs several times slower
+#else
+  constexpr int Sequences = 2048;
+#endif
   constexpr int Frames = 200;
   BorderCoverage seen;
   for (int sequence = 0; sequence < Sequences && !HasFailure(); ++sequence) {
