@@ -9,6 +9,7 @@
 #include "game/music.h"
 #include "game/play_counters.h"
 #include "game/player.h"
+#include "game/player_input.h"
 #include "game/records.h"
 #include "game/recording.h"
 #include "game/resources.h"
@@ -140,9 +141,17 @@ void ResetActors() {
   for (const auto& t : *TrapList) t->Framecounter = t->timer = t->NumOfPass = 0;
   for (const auto& w : *WeaponList) w->State = w->Timer = w->SpiningCounter = w->BoomCounter = w->CollideCounter = 0;
   Player->FallCounter = Player->DyingCounter = 0;
+  // What the play before would leave and the level's play reads starts
+  // afresh, so that a recording plays back the same whatever came before it
+  // (a test in the editor, then the F8 replay after another level): the
+  // walking counter, which times a jump's first step, and the side of the
+  // last step, which a throw, a dig or a push before the first step takes:
+  // the side the player faces at the start.
+  Player->FrameRate = 0;
   Player->Action = ActionFree;
   Player->State = ToolNone;
-  Player->Direction = FacingRight;
+  Player->Direction = Player->LastDirection = FacingRight;
+  ContactOffsetX = ContactShift;
   Player->Frame = 5;
   Player->JumpFrame = 124;
   Game->State = GameStatePlaying;
@@ -152,6 +161,8 @@ void ResetActors() {
   JumpTick = BlinkCounter = AllGoldTimer = AllGold = 0;
   RecordIndex = RunLength = CurrentInputCode = LastInputCode = 0;
   StraightJumpFrom = -1;
+  StepsAhead = 0;
+  FrameSteps = 1;
 }
 
 void NextLevel() {

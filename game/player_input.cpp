@@ -40,6 +40,7 @@ int TileMidFeet = 0;
 int TileMidBelow = 0;
 
 int ActionPressed = 0;
+int FrameDirection = 0;
 int ContactOffsetX = 0;
 
 namespace {
@@ -49,7 +50,7 @@ void ResetPlayerInputState() {
                      &TileInLeftFeet, &TileInRightFeet, &TileInLeftAbove, &TileInRightAbove, &TileOutLeftAbove,
                      &TileOutRightAbove, &TileMidAbove, &TileMidTop, &TileMidBottom, &TileMidFeet, &TileMidBelow})
     *probe = 0;
-  ActionPressed = ContactOffsetX = 0;
+  ActionPressed = FrameDirection = ContactOffsetX = 0;
 }
 const GameStateReset playerInputReset(ResetPlayerInputState);
 }  // namespace
@@ -128,8 +129,13 @@ void ActionStep(int d) {
   const int held = Player->State;
   if (Player->Action == ActionFree && held == ToolNone) return StartJump(d);
   if (held == ToolKnife || held == ToolBoomerang) {
+    // Played back, only the first frame of a throw's own pair throws: a
+    // weapon picked up in the middle of a jump waits for its throw, as it
+    // did live, instead of leaving with the jump's code.
+    if (PlaybackMode == 1 && (d != InputThrow || RunLength != 0)) return;
     ThrowWeapon();
-    return Record(InputThrow);
+    if (PlaybackMode == 0) RecordThrow(Player->Action != ActionFree && Player->Action != ActionClimb);
+    return;
   }
   if (Player->Action == ActionFree && held >= ToolDrill && held <= ToolScoop) {
     // Every frame of the dig records this code.
@@ -166,6 +172,12 @@ void ComputeTileProbes() {
 }
 
 int ReadPlayerInput() {
+  const int d = ReadDirection();
+  FrameDirection = ActionPressed != 0 ? InputNone : d;
+  return d;
+}
+
+int ReadDirection() {
   ActionPressed = 0;
   if (PlaybackMode == 1) return Recording[0][RecordIndex];
   if (Controls == ControlsJoystick) {
@@ -238,10 +250,14 @@ void StartJump(int direction) {
     Record(InputJumpUp);
   } else if (CurrentInputCode <= InputJumpRight) {
     // A code of an earlier side jump, throw or dig still current records
-    // nothing now. Played back, a throw's or a dig's code starts the same
-    // straight jump, but a side jump's would not: its run is split here
-    // from the next step on (RecordInputStep).
+    // no code of its own now. Played back, a throw's or a dig's code starts
+    // the same straight jump, but a side jump's would not: its run is split
+    // here from the next step on (RecordInputStep).
     StraightJumpFrom = RunLength;
+  } else {
+    // The throw's or dig's run counts the start frame twice, as a jump's own
+    // code would, for the landing frame that records nothing.
+    Record(CurrentInputCode);
   }
   Player->Frame = Player->Direction == FacingLeft ? Player->JumpFrame : Player->JumpFrame + 1;
 }
@@ -268,11 +284,13 @@ void ThrowWeapon() {
 }
 
 void HandlePlayerInput() {
+  // The input comes first: the room change goes the way the frame moves.
+  if (PlaybackMode == 0) BeginRecordingFrame();
+  const int d = ReadPlayerInput();
   if (Player->X < 0 || Player->X > RoomRightLimit || Player->Y < 0 ||
       (Player->Y > RoomBottomLimit && Player->Action != ActionJump))
     ChangePlayerRoom();
   ComputeTileProbes();
-  const int d = ReadPlayerInput();
   const bool free = Player->Action == ActionFree || Player->Action == ActionClimb;
   if (free && ActionPressed == 0) FreeMovement(d);
   const int runBefore = RunLength, codeBefore = LastInputCode, indexBefore = RecordIndex;

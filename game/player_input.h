@@ -36,6 +36,7 @@ extern int TileMidFeet;        // (24, 48)
 extern int TileMidBelow;       // (24, 49)
 
 extern int ActionPressed;     // presses of the action key this frame; 0 in playback
+extern int FrameDirection;    // the frame's direction value (1 to 4 a way), 0 when the action key was pressed
 extern int ContactOffsetX;    // -12 after a step left, +12 after a step right: the traps' contact shift
 constexpr int ContactShift = 12;   // the size of that shift
 
@@ -44,8 +45,12 @@ void HandlePlayerInput();
 // The parts of the step, in the order it runs them.
 void ComputeTileProbes();
 // This frame's direction value: 1 left, 2 right, 3 down, 4 up, 0 or above 4
-// nothing; in playback the recorded code. Sets ActionPressed.
+// nothing; in playback the recorded code. Sets ActionPressed and
+// FrameDirection: a frame whose action key was pressed moves no way, as its
+// recorded code (a jump, a throw, a dig or none) names none.
 int ReadPlayerInput();
+// The direction value and ActionPressed alone.
+int ReadDirection();
 void WalkLeft();
 void WalkRight();
 void GoUp();

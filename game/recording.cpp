@@ -19,11 +19,14 @@ int CurrentInputCode = 0;
 int LastInputCode = 0;
 int LastLoadedPair = 0;
 int StraightJumpFrom = -1;
+int StepsAhead = 0;
+int FrameSteps = 1;
 
 namespace {
 void ResetRecordingState() {
   Recording = {};
-  RecordIndex = RunLength = CurrentInputCode = LastInputCode = LastLoadedPair = 0;
+  RecordIndex = RunLength = CurrentInputCode = LastInputCode = LastLoadedPair = StepsAhead = 0;
+  FrameSteps = 1;
   StraightJumpFrom = -1;
 }
 const GameStateReset recordingReset(ResetRecordingState);
@@ -107,6 +110,7 @@ void ForgetPlayerSolution(const std::string& levelName) {
 }
 
 void RecordInputStep() {
+  FrameSteps += 1;
   if (StraightJumpFrom >= 0 && RunLength > StraightJumpFrom) SplitAtStraightJump();
   if (LastInputCode == CurrentInputCode) {
     RunLength += 1;
@@ -115,6 +119,25 @@ void RecordInputStep() {
   StoreRun(LastInputCode, RunLength);
   LastInputCode = CurrentInputCode;
   RunLength = 0;
+}
+
+void BeginRecordingFrame() {
+  StepsAhead += FrameSteps - 1;
+  FrameSteps = 0;
+}
+
+void RecordThrow(bool busy) {
+  if (StraightJumpFrom >= 0 && RunLength > StraightJumpFrom) SplitAtStraightJump();
+  CurrentInputCode = InputThrow;
+  FrameSteps += 1;
+  // A run left with no frame of its own (it began in the frame before, in a
+  // step made ahead) is dropped whole.
+  const int ahead = StepsAhead + FrameSteps - 1;
+  const int given = RunLength >= ahead ? ahead : RunLength + 1;
+  if (RunLength >= ahead) StoreRun(LastInputCode, RunLength - ahead);
+  LastInputCode = InputThrow;
+  RunLength = busy ? ahead - 1 : ahead;
+  StepsAhead += RunLength - given;
 }
 
 void AdvancePlayback() {

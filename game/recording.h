@@ -22,6 +22,11 @@ extern int CurrentInputCode;   // this frame's input code
 extern int LastInputCode;      // the code of the run being counted
 extern int LastLoadedPair;     // N of the solution last loaded: playback holds there
 extern int StraightJumpFrom;   // RunLength where a straight jump began inside a side jump's run; -1 none
+// Recording steps made ahead of the frames before this one: a jump's start
+// frame and a fall's first frame make two steps, their landing frame none,
+// and meanwhile playback reads each new code that many frames late.
+extern int StepsAhead;
+extern int FrameSteps;   // recording steps made in this frame so far
 
 // Reads BaseDir + the level's solution file into Recording; a missing file
 // turns PlaybackMode off, so the level is played by hand. The whole file is
@@ -46,6 +51,16 @@ bool SaveSolution();
 //   step splits the run there, so playback starts the straight jump with
 //   code 5 instead of a second side jump with the side jump's code.
 void RecordInputStep();
+// Counts the frame before in StepsAhead; live play, at each frame's input.
+void BeginRecordingFrame();
+// A throw's recording step. A throw always starts a pair of its own, so that
+// playback throws at the first frame of that pair and at no other. The run
+// it ends gives up the steps made ahead, so that the pair starts in the
+// frame of the throw, and the throw's run takes them over, so that the runs
+// after it start where they would have. `busy`: the player is in an action
+// (a jump, a fall, a door passage, dying), whose frame counts without the
+// throw's own step.
+void RecordThrow(bool busy);
 // One frame of playback, after the frame's input was taken: counts the frame
 // and moves to the next pair when the current one has run its frames. The
 // index never moves past the last pair loaded.

@@ -2,6 +2,7 @@
 // rows and columns that have no room on that side.
 #include "game/room_change.h"
 
+#include "game/jumps.h"
 #include "game/level_file.h"
 #include "game/level_flow.h"
 #include "game/player_input.h"
@@ -31,25 +32,6 @@ int NextRoom(int current, int step, Exists exists) {
   return current;
 }
 
-int WayKey(int way) {
-  switch (way) {
-    case InputLeft: return VkLeft;
-    case InputRight: return VkRight;
-    case InputUp: return VkUp;
-    default: return VkDown;
-  }
-}
-
-bool PadPointsWay(int way) {
-  if (Controls != ControlsJoystick) return false;
-  switch (way) {
-    case InputLeft: return PadDirectionX(0) < 0;
-    case InputRight: return PadDirectionX(0) > 0;
-    case InputUp: return PadDirectionY(0) < 0;
-    default: return PadDirectionY(0) > 0;
-  }
-}
-
 }  // namespace
 
 int NextRoomAcross(int roomX, int roomY, int step) {
@@ -61,7 +43,10 @@ int NextRoomDown(int roomX, int roomY, int step) {
 }
 
 bool PlayerMovingWay(int way) {
-  return KeyHeld(WayKey(way)) || PadPointsWay(way) || (PlaybackMode == 1 && Recording[0][RecordIndex] == way);
+  // A side jump carries the player its own way, key or no key.
+  if (Player->Action == ActionJump)
+    return (way == InputLeft && JumpDirection == FacingLeft) || (way == InputRight && JumpDirection == FacingRight);
+  return (Player->Action == ActionFree || Player->Action == ActionClimb) && FrameDirection == way;
 }
 
 void ChangePlayerRoom() {

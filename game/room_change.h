@@ -7,8 +7,13 @@ constexpr int RoomRightLimit = 760;    // X beyond this has left the room to the
 constexpr int RoomBottomLimit = 575;   // Y beyond this has left the room downwards
 
 // Whether the player moves that way this frame (InputLeft, InputRight,
-// InputUp or InputDown): its arrow key held, the joystick pointing that way
-// under joystick control, or the playback code naming it.
+// InputUp or InputDown). Only what a recording keeps counts, so that a replay
+// changes room in the frame live play did: a side jump moves its own way;
+// a free or climbing player moves the way of the frame's direction value
+// (FrameDirection: the keys or joystick as the walk reads them, or the
+// playback code), so Left with Right held, which goes down, moves neither
+// sideways, and a frame whose action key was pressed moves no way. A fall
+// leaves through the bottom by itself (ChangePlayerRoom).
 bool PlayerMovingWay(int way);
 
 void ChangePlayerRoom();

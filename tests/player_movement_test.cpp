@@ -295,18 +295,27 @@ TEST_F(PlayerMovementTest, RoomChange) {
       {"up past the top wraps to the column's lowest room", {{3, 0}, {3, 2}}, 3, 0, 300, -1, ActionClimb, {VkUp}, -1,
        3, 2, 300, 571},
       {"up into the room above", {{3, 1}, {3, 2}}, 3, 2, 300, -1, ActionClimb, {VkUp}, -1, 3, 1, 300, 571},
-      {"a corner: the row change uses the new column", {{1, 0}, {0, 0}, {0, 1}}, 1, 0, -1, 576, ActionClimb,
-       {VkLeft, VkDown}, -1, 0, 1, 760, 4},
+      {"Left with Down held goes up: no way out at the bottom-left corner", {{1, 0}, {0, 0}, {0, 1}}, 1, 0, -1, 576,
+       ActionClimb, {VkLeft, VkDown}, -1, 1, 0, -1, 576},
+      {"both sideways arrows go down: no room change at the left edge", {{1, 3}, {2, 3}}, 2, 3, -1, 300, ActionFree,
+       {VkLeft, VkRight}, -1, 2, 3, -1, 300},
+      {"Space pressed: no room change in that frame", {{1, 3}, {2, 3}}, 2, 3, -1, 300, ActionFree,
+       {VkLeft, VkSpace}, -1, 2, 3, -1, 300},
+      {"a jump to the left changes room without the key", {{1, 3}, {2, 3}}, 2, 3, -1, 300, ActionJump, {}, -1, 1,
+       3, 760, 300},
+      {"a jump to the right past the left edge stays", {{1, 3}, {2, 3}}, 2, 3, -1, 300, ActionJump, {VkLeft}, -1, 2,
+       3, -1, 300},
       {"past the edge without the key: no change", {{1, 3}, {2, 3}}, 2, 3, -1, 300, ActionFree, {}, -1, 2, 3, -1, 300},
       {"below the bottom while standing, no key: no change", {{1, 1}, {1, 2}}, 1, 1, 300, 576, ActionFree, {}, -1, 1,
        1, 300, 576},
       {"playback code 3 below the bottom", {{1, 1}, {1, 2}}, 1, 1, 300, 576, ActionClimb, {}, InputDown, 1, 2, 300,
        4},
-      {"playback code 6 names no way", {{1, 3}, {2, 3}}, 2, 3, -1, 300, ActionJump, {}, InputJumpLeft, 2, 3, -1, 300},
-      {"a key held during playback counts", {{1, 3}, {2, 3}}, 2, 3, -1, 300, ActionJump, {VkLeft}, InputJumpLeft, 1,
-       3, 760, 300},
-      {"a shown room that does not exist stays shown", {{0, 0}}, 3, 3, -1, -1, ActionClimb, {VkLeft, VkUp}, -1, 3,
-       3, 760, 571},
+      {"playback code 6 while free names no way", {{1, 3}, {2, 3}}, 2, 3, -1, 300, ActionFree, {}, InputJumpLeft, 2,
+       3, -1, 300},
+      {"a key held during playback does not count", {{1, 3}, {2, 3}}, 2, 3, -1, 300, ActionFree, {VkLeft},
+       InputRight, 2, 3, -1, 300},
+      {"a shown room that does not exist stays shown", {{0, 0}}, 3, 3, -1, 300, ActionClimb, {VkLeft}, -1, 3, 3, 760,
+       300},
   };
   for (const RoomCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -317,11 +326,14 @@ TEST_F(PlayerMovementTest, RoomChange) {
     CurrentRoomY = c.roomY;
     PlaceAt(c.x, c.y);
     Player->Action = c.action;
+    // The jump cases jump to the left, unless the key held names the right.
+    JumpDirection = c.keys.empty() ? FacingLeft : FacingRight;
     PlaybackMode = c.playbackCode >= 0 ? 1 : 0;
     Recording[0][0] = c.playbackCode;
     Hold({});
-    for (int vk : c.keys) headless::KeyDown(vk);
+    for (int vk : c.keys) vk == VkSpace ? headless::Press(vk) : headless::KeyDown(vk);
     headless::PumpNow();
+    ReadPlayerInput();
     ChangePlayerRoom();
     EXPECT_EQ(CurrentRoomX, c.endRoomX);
     EXPECT_EQ(CurrentRoomY, c.endRoomY);
