@@ -29,7 +29,10 @@ TEST_F(FirstLevelsTest, Level3WalkersNeverReachTheDoorsSide) {
   solutions::RunLevelFlow();
   ASSERT_EQ(Game->State, GameStatePlaying);
   ASSERT_EQ(EnemyList->Count(), 2);
-  // The player waits on the tower's top, out of every walker's way.
+  // The player waits on the tower's top, out of every walker's way: longer
+  // without input than a screen waiting for a key may go (the next test
+  // starts with the limit again).
+  headless::LimitWaiting(0);
   int walkersSeen = 0;
   for (int frame = 0; frame < WatchFrames && Game->State == GameStatePlaying; ++frame) {
     RunPlayFrame();
