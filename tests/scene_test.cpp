@@ -231,10 +231,10 @@ void DrawShowcase() {
 
 // The pictures under tests/data are rewritten from what is drawn when the
 // test runs with QV_UPDATE_REFERENCES set (after a change to the game's
-// pictures, and only once the new ones have been looked at). The game's
-// pictures are either clear or opaque, so the scene is the same picture in
-// masked mode and under blend mode 3 at full strength, the mode play runs in
-// once a menu has set it.
+// pictures, and only once the new ones have been looked at). Each mode has
+// its own: masked mode, and blend mode 3 at full strength, the mode play runs
+// in once a menu has set it, where the backgrounds' dark openings let the
+// colour behind the wall through faintly.
 TEST_F(SceneTest, ScenesMatchTheirReferencePictures) {
   const bool update = std::getenv("QV_UPDATE_REFERENCES") != nullptr;
   for (int mode : {BlendMasked, BlendAlpha})
@@ -244,8 +244,9 @@ TEST_F(SceneTest, ScenesMatchTheirReferencePictures) {
       SetBlendMode(mode);
       BuildShowcaseRoom(style);
       DrawShowcase();
-      const std::string path = std::string(QV_SOURCE_DIR "/tests/data/scene_style") + std::to_string(style) + ".png";
-      if (update && mode == BlendMasked) {
+      const std::string path = std::string(QV_SOURCE_DIR "/tests/data/scene_style") + std::to_string(style) +
+                               (mode == BlendAlpha ? "_blend.png" : ".png");
+      if (update) {
         ASSERT_TRUE(WritePng(path, headless::Pixels(), CanvasWidth, CanvasHeight, false));
       }
       const Bytes png = ReadBytes(path);

@@ -16,7 +16,7 @@ const Words All[4] = {
       {"F1 / F2", "help / statistics"}, {"F3 / F4", "clear room / all"}, {"F5 / F6", "load / save"},
       {"F7", "save as"}, {"F8", "test the level"}, {"F9 / F10", "border rings"}, {"1 - 6", "brick style"},
       {"A / B", "background"}, {"Esc", "leave"}}},
-    {{"JOUER", "AIDE", "TUTORIEL", "ÉDITEUR", "OPTIONS", "QUITTER"},
+    {{"JOUER", "AIDE", "TUTORIEL", "EDITEUR", "OPTIONS", "QUITTER"},
      "SCORE", "Aide", "Plan", "Rejouer", "Solution",
      "COMMENT JOUER",
      {{"Flèches", "marcher, grimper"}, {"Espace", "sauter, lancer, creuser"}, {"F1", "cette aide"},
