@@ -29,15 +29,24 @@ Image Picture(const std::string& name, int fw, int fh, int count) {
 int LumaOf(std::uint32_t c) { return int((((c >> 16) & 255) * 299 + ((c >> 8) & 255) * 587 + (c & 255) * 114) / 1000); }
 
 // The menu's six captions are drawn at (258, 327), 295 wide and 44 apart, so
-// the last one ends at row 590: the title picture is dark behind all of it.
+// the last one ends at row 590: the title picture is dark behind all of it,
+// and the entrance's frame (columns 235 and 564) runs on beside it to its
+// last row.
 TEST_F(ScreenArt, TitleMenuStandsInsideTheDarkEntrance) {
+  constexpr int MenuTop = 327, MenuBottom = 327 + 6 * 44 - 1, TorchGlowBottom = 380;
   Image title = Picture("Title.png", 800, 600, 1);
   ASSERT_NE(title, nullptr);
   Pixmap pm = LockFramePixels(title, 0);
   int brightest = 0, brightestY = 0;
-  for (int y = 327; y < 327 + 6 * 44 - 1; ++y)
+  for (int y = MenuTop; y < MenuBottom; ++y)
     for (int x = 258; x < 258 + 295; ++x)
       if (LumaOf(PixelAt(pm, x, y)) > brightest) brightest = LumaOf(PixelAt(pm, x, y)), brightestY = y;
+  for (int x : {235, 564}) {
+    int breaks = 0;
+    // below the torches' glow, which tints the frame's upper part
+    for (int y = TorchGlowBottom; y < MenuBottom; ++y) breaks += PixelAt(pm, x, y) != PixelAt(pm, x, TorchGlowBottom);
+    EXPECT_EQ(breaks, 0) << "frame column " << x;
+  }
   UnlockFramePixels(title, 0);
   EXPECT_LE(brightest, 60) << "at row " << brightestY;
 }
