@@ -66,7 +66,7 @@ struct Manifest {
 
 std::vector<Manifest> AllPictures() {
   std::vector<Manifest> all = {
-      {"Font.png", 256, 96, false},     {"Flags.png", 192, 48, false},    {"Back.png", 1152, 192, false},
+      {"Font.png", 256, 96, false},     {"Flags.png", 192, 48, false},    {"Back.png", 1152, 192, true},
       {"optAlpha.png", 944, 16, false}, {"optAlpha2.png", 944, 16, false}, {"Items.png", 384, 384, false},
       {"BigLogo.png", 300, 300, false}, {"Editor.png", 159, 600, false},  {"Editor2.png", 641, 110, false},
       {"quit.png", 155, 139, false},    {"buttons.png", 225, 75, true},   {"map.png", 96, 384, false},
@@ -421,17 +421,41 @@ int LargestOpening(const std::vector<int>& luma, int w, int h) {
   return largest;
 }
 
+// The wall's pixels with -1 where the colour behind shows through (alpha
+// below 255), else their brightness when that colour is at its brightest,
+// the yellow (255, 255, 100) of the cycling fill.
+std::vector<int> OverBrightestFill(const Image& image, int frame, int w, int h, int& brightestOpening) {
+  Pixmap pm = LockFramePixels(image, frame);
+  std::vector<int> luma;
+  brightestOpening = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const std::uint32_t c = PixelAt(pm, x, y);
+      const int a = int(c >> 24);
+      auto over = [a](int src, int fill) { return (src * a + fill * (255 - a) + 127) / 255; };
+      const int shown = (over(int((c >> 16) & 255), 255) * 299 + over(int((c >> 8) & 255), 255) * 587 +
+                         over(int(c & 255), 100) * 114) / 1000;
+      if (a < 255) brightestOpening = std::max(brightestOpening, shown);
+      luma.push_back(a < 255 ? -1 : shown);
+    }
+  UnlockFramePixels(image, frame);
+  return luma;
+}
+
 // Twelve backgrounds, each its own motif rather than another's recoloured,
-// and each with a scattering of small openings through which the colour
-// behind glows: some in every frame, yet few and none bigger than a lamp's
-// flame, so the wall stays a wall.
+// and each with a scattering of small openings: some in every frame, yet few
+// and none bigger than a lamp's flame, so the wall stays a wall. The
+// openings are dark and let the cycling fill through only faintly: even
+// when it is bright yellow they read as depth, not as lights that blink.
 TEST_F(ImageAssets, BackgroundsHaveTheirOwnMotifsAndAScatteringOfOpenings) {
   constexpr int Width = 192, Height = 96;
   Image back = Strip("Back.png", Width, Height, 12);
   std::vector<std::vector<int>> reliefs;
   for (int frame = 0; frame < 12; ++frame) {
     SCOPED_TRACE("background " + std::to_string(frame));
-    const std::vector<int> luma = Luma(back, frame, 0, 0, Width, Height);
+    int brightestOpening = 0;
+    const std::vector<int> luma = OverBrightestFill(back, frame, Width, Height, brightestOpening);
+    EXPECT_LE(brightestOpening, 60) << "an opening over the yellow fill stays dark";
     const int open = int(std::count(luma.begin(), luma.end(), -1));
     EXPECT_GE(open, Width * Height / 200) << "glints enough for the fill to show";
     EXPECT_LE(open, Width * Height * 3 / 100) << "a few openings, not holes in the wall";

@@ -61,7 +61,7 @@ const std::vector<LineRule> Rules = {
     {62, 64, Shown::Fixed, 22},        // help header, left block
     {65, 67, Shown::Fixed, 26},        // help header, right block
     {68, 77, Shown::Fixed, 24},        // legend, left column
-    {78, 86, Shown::Fixed, 18},        // legend, right column
+    {78, 86, Shown::Fixed, 17},        // legend, right column: clear of the screen's right edge
     {87, 87, Shown::Fixed, 48},        // help page 1 heading
     {88, 105, Shown::HelpText, 99},    // help page 1 text
     {106, 106, Shown::Fixed, 48},      // help page 2 heading

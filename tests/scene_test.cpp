@@ -231,10 +231,10 @@ void DrawShowcase() {
 
 // The pictures under tests/data are rewritten from what is drawn when the
 // test runs with QV_UPDATE_REFERENCES set (after a change to the game's
-// pictures, and only once the new ones have been looked at). The game's
-// pictures are either clear or opaque, so the scene is the same picture in
-// masked mode and under blend mode 3 at full strength, the mode play runs in
-// once a menu has set it.
+// pictures, and only once the new ones have been looked at). Each mode has
+// its own: masked mode, and blend mode 3 at full strength, the mode play runs
+// in once a menu has set it, where the backgrounds' dark openings let the
+// colour behind the wall through faintly.
 TEST_F(SceneTest, ScenesMatchTheirReferencePictures) {
   for (int mode : {BlendMasked, BlendAlpha})
     for (int style = 0; style < 6; ++style) {
@@ -243,7 +243,7 @@ TEST_F(SceneTest, ScenesMatchTheirReferencePictures) {
       SetBlendMode(mode);
       BuildShowcaseRoom(style);
       DrawShowcase();
-      ExpectScreenMatches("scene_style" + std::to_string(style), mode == BlendMasked);
+      ExpectScreenMatches("scene_style" + std::to_string(style) + (mode == BlendAlpha ? "_blend" : ""));
     }
 }
 

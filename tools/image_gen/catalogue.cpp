@@ -28,7 +28,7 @@ std::vector<PictureEntry> Catalogue() {
   std::vector<PictureEntry> all = {
       {"Images/Font.png", 256, 96, 16, 16, 95, false, DrawFont, 0},
       {"Images/Flags.png", 192, 48, 192, 48, 1, false, DrawFlags, 0},
-      {"Images/Back.png", 1152, 192, 192, 96, 12, false, DrawBack, 0},
+      {"Images/Back.png", 1152, 192, 192, 96, 12, true, DrawBack, 0},
       {"Images/optAlpha.png", 944, 16, 16, 16, 59, false, DrawOptAlpha, 0},
       {"Images/optAlpha2.png", 944, 16, 16, 16, 59, false, DrawOptAlpha2, 0},
       {"Images/Items.png", 384, 384, 48, 48, 64, false, DrawItems, 0},

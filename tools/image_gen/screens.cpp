@@ -158,16 +158,16 @@ void DrawTitle(Picture& p, int) {
     Column(v, 168 + k * 30 - 14, 284, 530, 34);
     Column(v, 598 - k * 30 - 20 + 14 - 12, 284, 530, 34);
   }
-  // the dark entrance where the menu sits: calm, with a faint glow inside
-  FillRect(v, 236, 300, 328, 240, Rgb(22, 16, 18));
-  for (int y = 300; y < 540; ++y)
+  // the dark entrance where the menu sits: calm, with a faint glow inside.
+  // It runs down through the steps to the bottom edge, so the six captions
+  // (327 to 591) all stand inside it.
+  for (int y = 300; y < 600; ++y)
     for (int x = 236; x < 564; ++x) {
       double d = std::hypot((x - 400) / 180.0, (y - 470) / 160.0);
       v.Put(x, y, Mix(Rgb(60, 36, 24), Rgb(20, 14, 16), std::min(1.0, d)));
     }
-  Box(v, 235, 299, 330, 242, Rgb(90, 60, 36));
-  Box(v, 234, 298, 332, 244, Rgb(40, 26, 18));
-  FillRect(v, 236, 540, 328, 60, Rgb(34, 24, 22));
+  Box(v, 235, 299, 330, 302, Rgb(90, 60, 36));
+  Box(v, 234, 298, 332, 303, Rgb(40, 26, 18));
   // carved signs along the architrave
   for (int k = 0; k < 14; ++k) {
     int x = 178 + k * 32;
@@ -229,10 +229,13 @@ void DrawScoreBar(Picture& p, int language) {
   const Words& w = WordsOf(language);
   View v(p);
   StonePanel(v, 0, 0, 768, 24, PanelStone, 30);
-  // the score field: plain and dark under the variable font's light digits
-  Inset(v, 380, 3, 96, 20);
-  TextStyle label{Face::SansBold, 12, GoldText, 0, GoldEdge, false, 0};
-  DrawText(v, label, 376 - TextWidth(label, w.score), 17, w.score);
+  // the score field: plain and dark under the variable font's light digits.
+  // Its inside is the 16 rows of the font's cells, which the game draws 7
+  // rows down, so the digits (rows 11 to 19 with their shadow) sit in its
+  // middle; the label stands on their baseline at their height.
+  Inset(v, 380, 6, 96, 18);
+  TextStyle label{Face::SansBold, 11, GoldText, 0, GoldEdge, false, 0};
+  DrawText(v, label, 376 - TextWidth(label, w.score), 19, w.score);
   TextStyle key{Face::SansBold, 11, Rgb(255, 255, 255), 0, 0, false, 0};
   TextStyle what{Face::Sans, 11, Parchment, 0, 0, false, 0};
   auto caption = [&](int x, const char* k, const std::string& text) {
@@ -324,11 +327,12 @@ void DrawQuit(Picture& p, int) {
 
 namespace {
 
-// A help sheet: a dark panel (translucent where the picture has its own
-// alpha), a heading and key / meaning pairs.
+// A help sheet: a dark panel, a heading and key / meaning pairs.
 void HelpSheet(const View& v, const std::string& heading, const std::vector<std::pair<std::string, std::string>>& lines) {
   bool alpha = v.picture->ownAlpha;
-  Colour panel = alpha ? Rgb(20, 14, 12, 235) : Rgb(26, 20, 18);
+  // Opaque either way: over play the game lays the sheet at 70% itself, and
+  // any transparency of its own would let the room show through more.
+  Colour panel = alpha ? Rgb(20, 14, 12) : Rgb(26, 20, 18);
   FillRect(v, 0, 0, v.w, v.h, panel);
   Box(v, 0, 0, v.w, v.h, Rgb(200, 150, 60));
   Box(v, 2, 2, v.w - 4, v.h - 4, Rgb(120, 80, 30));
@@ -515,7 +519,7 @@ void DrawEditor2(Picture& p, int) {
           for (int xx = 0; xx < 21; ++xx) {
             int px = x + 5 + half * 21 + xx;
             Colour c = y < 10 ? tile.Get((px - x) % 24, y + 1) : swatch.Get(xx + 40, y + 20);
-            v.Put(px, 11 + y, c == Magenta ? Rgb(230, 180, 100) : c);   // the glow behind an opening
+            v.Put(px, 11 + y, c | 0xFF000000);   // an opening shows its dark
           }
       }
       FillRect(v, x + 26, 9, 1, 44, Rgb(250, 220, 120));   // the split between A and B

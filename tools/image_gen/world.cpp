@@ -616,6 +616,11 @@ void KeyBand(const View& f, Colour base, int seed) {
 // that leaves the wall a wall.
 constexpr int BackWidth = 192, BackHeight = 96;
 constexpr int BackOpenPixels = BackWidth * BackHeight / 100;
+// An opening is the dark of the gap behind the wall, nearly opaque: the
+// colour that cycles behind the walls through bright yellow tints it only
+// faintly, so the cracks read as depth instead of a blinking light.
+constexpr int OpeningAlpha = 224;
+constexpr double OpeningDarkness = 0.8;
 
 // Opens short cracks of two to five pixels in the wall's joints (pixels of
 // one of the `joints` colours), each a few pixels clear of the others, until
@@ -689,6 +694,10 @@ void DrawBack(Picture& p, int) {
     std::vector<Colour> joints;
     for (int dark : backgrounds[b].joints) joints.push_back(Shade(base, dark));
     Cracks(f, joints, BackOpenPixels, 100 + b);
+    const Colour gap = Mix(base, Rgb(0, 0, 0), OpeningDarkness);
+    for (int y = 0; y < BackHeight; ++y)
+      for (int x = 0; x < BackWidth; ++x)
+        if (f.Empty(x, y)) f.Put(x, y, (gap & 0x00FFFFFF) | (Colour(OpeningAlpha) << 24));
   }
 }
 
