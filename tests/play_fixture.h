@@ -49,6 +49,9 @@ class PlayTest : public PlatformTest {
     CreateSingleRecords();
     ClearScreen();
     SetDrawColour(255, 255, 255);
+    // The drawing mode the screen opened with: a screen that set another one
+    // (the pause, a menu) does not carry it into the next level a test plays.
+    SetBlendMode(BlendMasked);
     RoomUsed[0][0] = 1;
     MinimapShown = 0;
     SongName = "Song1.ogg";
