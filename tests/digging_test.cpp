@@ -24,6 +24,10 @@ struct DigCase {
 TEST_F(DiggingTest, EachToolOnStoneAndBrick) {
   const std::string stoneFloor = "%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%";
   const std::string brickFloor = "################################";
+  // A stone column at the first two cells of the room to the right, written
+  // out: g++ 12 at -O2 warns falsely (-Warray-bounds) inside the concatenation
+  // of a temporary string.
+  const std::string nextRoomWall = "................................%%";
   const std::vector<DigCase> cases = {
       {"hammer left through a wall column", {"", "", "........%%", "........%%", brickFloor}, 237, FacingLeft,
        ToolHammer, 45, {{9, 10}, {9, 11}}, {{8, 10}, {8, 11}}, 213},
@@ -46,7 +50,7 @@ TEST_F(DiggingTest, EachToolOnStoneAndBrick) {
       {"scoop right beside an aligned body", {"", "", "", "", stoneFloor, stoneFloor}, 240, FacingRight, ToolScoop, 45,
        {{12, 12}, {13, 12}}, {{10, 12}, {11, 12}, {12, 13}}, 240},
       {"hammer right opens the next room's first column",
-       {"", "", std::string(32, '.') + "%%", std::string(32, '.') + "%%", brickFloor + "##"}, 723, FacingRight,
+       {"", "", nextRoomWall, nextRoomWall, brickFloor + "##"}, 723, FacingRight,
        ToolHammer, 45, {{32, 10}, {32, 11}}, {{33, 10}}, 747},
       {"drill on a brick wall", {"", "", "............##", "............##", brickFloor}, 243, FacingRight,
        ToolDrill, 0, {}, {}, 243},
