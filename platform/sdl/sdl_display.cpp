@@ -57,6 +57,7 @@ struct SurfaceView {
   std::vector<int> sourceColumn;          // for each screen column of the picture
   std::vector<std::uint32_t> sent;        // the picture as last sent
   std::vector<std::uint32_t> row;         // one scaled row in the picture's layout
+  std::vector<SDL_Rect> rects;            // the parts of the surface sent by one present
   bool whole = true;                      // the next present sends everything
 };
 SurfaceView View;
@@ -180,24 +181,13 @@ int FirstScreenRowOf(int y) { return (y * View.scaledHeight + CanvasHeight - 1) 
 
 // Writes one scaled row of the picture into surface row `screenY`.
 void WriteRow(SDL_Surface* surface, const std::uint32_t* source, int screenY, bool sameLayout) {
-  auto* to = static_cast<std::uint8_t*>(surface->pixels) + screenY * surface->pitch;
-  if (View.scaledWidth == CanvasWidth) {
-    if (sameLayout) {
-      std::memcpy(to + View.left * 4, source, CanvasWidth * sizeof(std::uint32_t));
-      return;
-    }
-    std::memcpy(View.row.data(), source, CanvasWidth * sizeof(std::uint32_t));
-  } else {
-    for (int x = 0; x < View.scaledWidth; ++x) View.row[x] = source[View.sourceColumn[x]];
-    if (sameLayout) {
-      std::memcpy(to + View.left * 4, View.row.data(), View.row.size() * sizeof(std::uint32_t));
-      return;
-    }
-  }
+  for (int x = 0; x < View.scaledWidth; ++x) View.row[x] = source[View.sourceColumn[x]];
   const SDL_PixelFormat* format = surface->format;
-  SDL_ConvertPixels(View.scaledWidth, 1, SDL_PIXELFORMAT_ARGB8888, View.row.data(),
-                    View.scaledWidth * static_cast<int>(sizeof(std::uint32_t)), format->format,
-                    to + View.left * format->BytesPerPixel, surface->pitch);
+  auto* to = static_cast<std::uint8_t*>(surface->pixels) + screenY * surface->pitch + View.left * format->BytesPerPixel;
+  const int rowBytes = View.scaledWidth * static_cast<int>(sizeof(std::uint32_t));
+  if (sameLayout) std::memcpy(to, View.row.data(), rowBytes);
+  else SDL_ConvertPixels(View.scaledWidth, 1, SDL_PIXELFORMAT_ARGB8888, View.row.data(), rowBytes, format->format, to,
+                         surface->pitch);
 }
 
 // Sends the picture to the window's own surface, scaled to fit: only the
@@ -220,7 +210,8 @@ bool PresentToSurface(const std::uint32_t* pixels) {
     SDL_FillRect(surface, nullptr, SDL_MapRGB(format, 0, 0, 0));   // the bands beside the picture
     View.sent.assign(pixels, pixels + PictureSize);
   }
-  std::vector<SDL_Rect> rects;
+  std::vector<SDL_Rect>& rects = View.rects;
+  rects.clear();
   constexpr std::size_t RowBytes = CanvasWidth * sizeof(std::uint32_t);
   for (int y = 0; y < CanvasHeight;) {
     // A run of changed picture rows becomes one rectangle of screen rows.
