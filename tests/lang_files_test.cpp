@@ -58,9 +58,9 @@ const std::vector<LineRule> Rules = {
     {57, 59, Shown::System, 68},       // saved, loaded, cannot open
     {60, 60, Shown::System, 63},       // clear-room question, one place left for the answer
     {61, 61, Shown::Fixed, 46},        // tutorial caption
-    {62, 64, Shown::Fixed, 22},        // help header, left block
+    {62, 64, Shown::Fixed, 21},        // help header, left block: a blank cell before the right block
     {65, 67, Shown::Fixed, 26},        // help header, right block
-    {68, 77, Shown::Fixed, 24},        // legend, left column
+    {68, 77, Shown::Fixed, 23},        // legend, left column: a blank cell before the pictures at x 450
     {78, 86, Shown::Fixed, 17},        // legend, right column: clear of the screen's right edge
     {87, 87, Shown::Fixed, 48},        // help page 1 heading
     {88, 105, Shown::HelpText, 99},    // help page 1 text
