@@ -194,31 +194,39 @@ void DrawTitle(Picture& p, int) {
   Recolour(v, Magenta, Rgb(254, 0, 254));
 }
 
+// The title draws the menu's rows 44 apart from row 327, and its credit strip
+// from row 584 on: the last row's lit plate and caption keep to the rows above
+// it, 37 of the 44, and every row is laid out alike.
+constexpr int MenuRowHeight = 44;
+constexpr int MenuPlateTop = 1;
+constexpr int MenuPlateHeight = 36;
+constexpr int MenuBaseline = 28;
+
 void DrawOptions1(Picture& p, int language) {
   const Words& w = WordsOf(language);
   View v(p);
   for (int k = 0; k < 6; ++k) {
-    View band = v.Sub(0, 44 * k, 295, 44);
+    View band = v.Sub(0, MenuRowHeight * k, 295, MenuRowHeight);
     TextStyle s{Face::SansBold, 26, Rgb(1, 2, 3), 0, 0, true, 0};
     int size = FitSize(s, w.menu[k], 250);
-    GoldLetters(band, Face::SansBold, size, 150, 31, w.menu[k], 2);
+    GoldLetters(band, Face::SansBold, size, 150, MenuBaseline, w.menu[k], 2);
   }
 }
 
 void DrawOptions2(Picture& p, int language) {
   const Words& w = WordsOf(language);
   for (int k = 0; k < 6; ++k) {
-    View band = FrameView(p, 295, 44, k);
+    View band = FrameView(p, 295, MenuRowHeight, k);
     // a glowing plate under the caption covers every pixel of the plain one
-    FillRect(band, 12, 2, 271, 40, Rgb(120, 60, 10));
-    FillGradientV(band, 14, 4, 267, 36, Rgb(255, 200, 90), Rgb(170, 80, 10));
-    Bevel(band, 12, 2, 271, 40, Rgb(255, 240, 180), Rgb(80, 30, 0));
+    FillRect(band, 12, MenuPlateTop, 271, MenuPlateHeight, Rgb(120, 60, 10));
+    FillGradientV(band, 14, MenuPlateTop + 2, 267, MenuPlateHeight - 4, Rgb(255, 200, 90), Rgb(170, 80, 10));
+    Bevel(band, 12, MenuPlateTop, 271, MenuPlateHeight, Rgb(255, 240, 180), Rgb(80, 30, 0));
     TextStyle s{Face::SansBold, 26, Rgb(1, 2, 3), 0, 0, true, 0};
     int size = FitSize(s, w.menu[k], 250);
-    Picture layer(295, 44);
+    Picture layer(295, MenuRowHeight);
     View l(layer);
     TextStyle bright{Face::SansBold, size, Rgb(255, 255, 240), 0, 0, true, 0};
-    DrawTextCentred(l, bright, 150, 31, w.menu[k]);
+    DrawTextCentred(l, bright, 150, MenuBaseline, w.menu[k]);
     Outline(l, Rgb(90, 30, 0));
     Outline(l, Rgb(90, 30, 0), true);
     Stamp(band, l, 0, 0);
