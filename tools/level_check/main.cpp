@@ -292,6 +292,21 @@ int AvailableCores() {
   return std::max(1, CPU_COUNT(&cores));
 }
 
+// A program folder at `to` with the levels and solutions of `from`, the
+// English texts and a player-level folder: `from` is the assets folder for
+// the scratch folder, and the scratch folder for each worker's own.
+bool FillProgramFolder(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  fs::create_directories(to, error);
+  if (!error) fs::copy(from / "Levels", to / "Levels", fs::copy_options::recursive, error);
+  if (!error) fs::create_directories(to / "Langs", error);
+  if (!error) fs::create_directories(to / "PlayerLevels", error);
+  if (!error && fs::exists(from / "PlayerLevels"))
+    fs::copy(from / "PlayerLevels", to / "PlayerLevels", fs::copy_options::recursive, error);
+  if (!error) fs::copy_file(from / "Langs" / "Lang.txt", to / "Langs" / "Lang.txt", error);
+  return !error;
+}
+
 // The levels' playbacks shared among one worker process per core (the game's
 // state is global, so each worker is a process of its own); each level's
 // report is printed in play order as it is read back.
@@ -308,11 +323,18 @@ std::map<std::string, int> PlayEveryLevel(const fs::path& scratch, const std::ve
     std::fflush(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
+      // Each worker plays in a program folder of its own: the progress file
+      // a finished level saves is then never another worker's to clear away.
+      const fs::path own = scratch / ("worker-" + std::to_string(worker));
+      if (!FillProgramFolder(scratch, own)) {
+        std::fprintf(stderr, "level_check: cannot make %s\n", own.c_str());
+        std::_Exit(1);
+      }
       for (std::size_t k = worker; k < playable.size(); k += workers) {
         const ShippedLevel& shipped = levels[playable[k]];
         PlaybackReport report;
         try {
-          report = CheckPlayback(scratch, shipped);
+          report = CheckPlayback(own, shipped);
         } catch (const headless::ProgramExit& exit) {
           // A read past the end of a file ends the game: the level's fault alone.
           report.faults.push_back(shipped.name + ": the game ended: " + exit.message);
@@ -378,12 +400,7 @@ bool MakeScratch(const fs::path& assets, fs::path& scratch) {
   std::string pattern = (fs::temp_directory_path() / "level_check.XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) return false;
   scratch = pattern;
-  std::error_code error;
-  fs::copy(assets / "Levels", scratch / "Levels", fs::copy_options::recursive, error);
-  fs::create_directories(scratch / "Langs", error);
-  fs::create_directories(scratch / "PlayerLevels", error);
-  fs::copy_file(assets / "Langs" / "Lang.txt", scratch / "Langs" / "Lang.txt", error);
-  return !error;
+  return FillProgramFolder(assets, scratch);
 }
 
 }  // namespace
