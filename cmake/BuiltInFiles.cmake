@@ -2,6 +2,9 @@
 # into the library qv_builtin_files. The generated source pulls the bytes in
 # with the assembler's .incbin, so the build never turns them into text, and
 # lists each file under its name ("Images/Font.png", "Sfx/Jump.ogg").
+# Each label is global (and hidden, so the program exports none of them):
+# with link-time optimisation the assembly and the table that points into it
+# may land in different objects, where a local label would not be found.
 file(GLOB_RECURSE QV_BUILTIN_FILES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/assets/Images/*.png
   ${CMAKE_SOURCE_DIR}/assets/Sfx/*.ogg
@@ -14,6 +17,8 @@ set(decls "")
 set(index 0)
 foreach(path ${QV_BUILTIN_FILES})
   file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR}/assets ${path})
+  string(APPEND asm "    \".globl qv_builtin_${index}, qv_builtin_${index}_end\\n\"\n"
+    "    \".hidden qv_builtin_${index}, qv_builtin_${index}_end\\n\"\n")
   string(APPEND asm "    \".balign 16\\n\"\n    \"qv_builtin_${index}: .incbin \\\"${path}\\\"\\n\"\n    \"qv_builtin_${index}_end:\\n\"\n")
   string(APPEND decls "extern \"C\" const unsigned char qv_builtin_${index}[];\nextern \"C\" const unsigned char qv_builtin_${index}_end[];\n")
   string(APPEND table "    {\"${name}\", qv_builtin_${index}, qv_builtin_${index}_end},\n")

@@ -268,9 +268,13 @@ struct TextFailure {
   throw TextFailure{"line " + std::to_string(line) + ": " + message};
 }
 
+// The character between single quotes, made in one string: the sum of a
+// string and a char is warned about falsely by g++ 12 with hardening flags.
+std::string QuotedCharacter(char c) { return {'\'', c, '\''}; }
+
 std::uint8_t TextTileCode(char c, int line) {
   const std::optional<int> code = TileOfCharacter(c);
-  if (!code) FailAt(line, std::string("unknown tile character '") + c + "'");
+  if (!code) FailAt(line, "unknown tile character " + QuotedCharacter(c));
   return std::uint8_t(*code);
 }
 

@@ -412,7 +412,7 @@ TEST(LevelText, MistakesAreRefused) {
            {"seventeen gold", seventeenGold, "gold"},
            {"a room cut short", shortRoom, "line 25"},
            {"a row too long", RoomText(0, 0, {std::string(33, '#')}), "32 characters"},
-           {"an unknown tile", badTile, "unknown tile"},
+           {"an unknown tile", badTile, "line 3: unknown tile character 'x'"},
            {"a room twice", room + room + complete, "room given twice"},
            {"room 6", RoomText(6, 0) + complete, "6 is not within"},
            {"x 32", room + complete + "gold 32 21 room 0 0\n", "32 is not within"},

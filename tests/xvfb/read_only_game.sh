@@ -43,16 +43,7 @@ still_running() { [[ -z $game_pid ]] || kill -0 "$game_pid" 2>/dev/null; }
 
 shot() { window_shot '^Quorvex$' "$work/shot.png"; }
 
-# The language screen: its white border, the outline of the first flag, and
-# black inside.
-language_screen_shown() {
-  shot && expect_white "0,300" "799,300" "400,0" "400,599" "324,275" "300,299" &&
-    [[ $(pixel_of "$work/shot.png" "400,100") == "0,0,0" ]]
-}
-expect_white() {
-  local at
-  for at in "$@"; do [[ $(pixel_of "$work/shot.png" "$at") == "255,255,255" ]] || return 1; done
-}
+language_screen_shown() { shot && language_screen_in "$work/shot.png"; }
 
 title_shown() { shot && same_region "$work/shot.png" "220x280+0+0" "$images/Title.png" "0,0"; }
 selection_shown() { shot && level_button_shown "$work/shot.png" 70 1; }

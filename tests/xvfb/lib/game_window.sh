@@ -16,6 +16,16 @@ copy_game() {
   printf '\001' >"$work/game/Prefs.ini"
 }
 
+# True when the picture $1 of the window shows the language screen: its
+# white border, the outline of the first flag, and black inside.
+language_screen_in() {
+  local at
+  for at in "0,300" "799,300" "400,0" "400,599" "324,275" "300,299"; do
+    [[ $(pixel_of "$1" "$at") == "255,255,255" ]] || return 1
+  done
+  [[ $(pixel_of "$1" "400,100") == "0,0,0" ]]
+}
+
 # The caption TEXT of an intro card as the picture "$work/caption.png" and
 # its width in `caption_width`: the second fixed font's 16 x 16 glyphs (from
 # code 32 on, magenta see-through) over black. The caller sets `images`, the
