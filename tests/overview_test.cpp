@@ -126,6 +126,7 @@ TEST_F(OverviewTest, TheRoomMapShowsWhatTheLevelPlaces) {
       {"hidden solid shows nothing", 3, 0, -1},
       {"door piece 1", 10, 2, 100 + 21},
       {"door piece 3", 10, 4, 100 + 21},
+      {"door piece 3 down over its second row", 10, 5, 100 + 21},
       {"no fourth piece (a piece covers two rows)", 10, 6, -1},
       {"a door of height 1 shows nothing", 12, 2, -1},
       {"enemy at its coffin's cell below y -24", 20, 0, 100 + 26},
