@@ -31,6 +31,8 @@ TEST_F(EditorPanelsTest, WhereALeftClickGoes) {
            {"room corner beside the panels", 641, 441, true, itemAt(26, 18)},
            {"bottom band", 641, 442, true, nothing},
            {"first tool column", 642, 100, true, [] { return SelectedTool == EditToolKnife && HighlightX == 624; }},
+           {"highlight on the hit column up to x 691", 691, 20, true,
+            [] { return SelectedTool == EditToolBrick && HighlightX == 624 && HighlightY == 0; }},
            {"highlight one column right of the hit", 700, 20, true,
             [] { return SelectedTool == EditToolBrick && HighlightX == 676 && HighlightY == 0; }},
            {"last tool", 720, 430, true, [] { return SelectedTool == EditToolStatueB; }},

@@ -38,6 +38,27 @@ TEST_F(EditorToolsTest, EachFamilyPlacesOnlyInsideItsArea) {
   }
 }
 
+// The top edge of the item and statue areas, pixel by pixel, with the cursor
+// cell in the room's top-left corner: a statue stands clear of the room's
+// top rows, where an item may still be dropped.
+TEST_F(EditorToolsTest, TopEdgeOfTheItemAndStatueAreas) {
+  struct Case {
+    int tool, pointerY;
+    bool placed;
+  };
+  for (const Case& c : std::vector<Case>{{EditToolKnife, 8, false},
+                                         {EditToolKnife, 9, true},
+                                         {EditToolStatue, 16, false},
+                                         {EditToolStatue, 17, true}}) {
+    SCOPED_TRACE(testing::Message() << "tool " << c.tool << " at y " << c.pointerY);
+    EnterEditor();
+    SelectedTool = c.tool;
+    CursorX = CursorY = 0;
+    PlaceWithSelectedTool(12, c.pointerY);
+    EXPECT_EQ(Records(), c.placed ? 1 : 0);
+  }
+}
+
 TEST_F(EditorToolsTest, StartAndExitDoorAreasAndMoves) {
   PlaceAt(EditToolPlayerStart, 1, 1);
   EXPECT_EQ(Player->Exist, 0) << "row 1 is above the start's area";

@@ -115,6 +115,10 @@ TEST_F(OverviewTest, TheRoomMapShowsWhatTheLevelPlaces) {
   floor->Kind = TrapCrumblingFloor;
   floor->X = 2;
   floor->Y = 18;
+  auto block = bbTraps::New();
+  block->Kind = TrapStoneBlock;
+  block->X = 15;
+  block->Y = 12;
   ShowLevelOverview();
   struct Probe {
     const char* what;
@@ -126,6 +130,7 @@ TEST_F(OverviewTest, TheRoomMapShowsWhatTheLevelPlaces) {
       {"hidden solid shows nothing", 3, 0, -1},
       {"door piece 1", 10, 2, 100 + 21},
       {"door piece 3", 10, 4, 100 + 21},
+      {"door piece 3 down over its second row", 10, 5, 100 + 21},
       {"no fourth piece (a piece covers two rows)", 10, 6, -1},
       {"a door of height 1 shows nothing", 12, 2, -1},
       {"enemy at its coffin's cell below y -24", 20, 0, 100 + 26},
@@ -133,6 +138,7 @@ TEST_F(OverviewTest, TheRoomMapShowsWhatTheLevelPlaces) {
       {"item", 25, 20, 100 + 31},
       {"exit door", 27, 16, 200},
       {"crumbling floor", 2, 18, 201},
+      {"stone block", 15, 12, 100 + 34},
   };
   for (const Probe& p : probes) {
     SCOPED_TRACE(p.what);
@@ -166,6 +172,8 @@ TEST_F(OverviewTest, TheClickedRoomShowsWithItsEnemiesAtTheirPlaces) {
   enemy(EnemyRoller, 0, 0, 9, 5, 2, 1);   // the other way round
   AddItem(ItemDrill, 12, 8, 2, 1);
   AddItem(ItemGold, 14, 8);
+  StartX = 16 * CellPixels;   // the player starts in the room played
+  StartY = 10 * CellPixels;
   ClickAt(520 + 40 * 2 + 20, 250 + 40 + 20);
   ASSERT_EQ(OverviewRoomX, 2);
   ASSERT_EQ(OverviewRoomY, 1);
@@ -182,6 +190,7 @@ TEST_F(OverviewTest, TheClickedRoomShowsWithItsEnemiesAtTheirPlaces) {
       {"nor where that one stands", 11, 7, -1},
       {"its item", 12, 8, 100 + 27 + ItemDrill},
       {"no item of the room played", 14, 8, -1},
+      {"no start of the room played", 16, 10, -1},
   };
   for (const Probe& p : probes) {
     SCOPED_TRACE(p.what);

@@ -1,12 +1,17 @@
 // The look of the screens around play, each against its reference picture:
 // the title menu, the pause with its caption and minimap, the options rows with their volume
-// figures, the level overview with its figures, and the help legend. The
-// language lines read "line <n>", so the pictures do not follow the wording.
+// figures, the level overview with its figures, the help legend, the level
+// and lesson grids and the intro cards. The language lines read "line <n>",
+// so the pictures do not follow the wording.
 #include "game/function_keys.h"
 #include "game/help.h"
+#include "game/lang_lines.h"
+#include "game/level_flow.h"
 #include "game/options.h"
 #include "game/overview.h"
 #include "game/play_loop.h"
+#include "game/player.h"
+#include "game/selection.h"
 #include "game/title.h"
 #include "reference_picture.h"
 #include "screen_fixture.h"
@@ -170,6 +175,55 @@ TEST_F(ScreenPicturesTest, FootersBlink) {
       SCOPED_TRACE(testing::Message() << screen.name << " after " << counterBefore);
       EXPECT_EQ(footer("FOOTER", counterBefore) != footer("", counterBefore), shown);
     }
+  }
+}
+
+// The level grid with levels 1, 12 and 70 played, the pointer over level 12:
+// played buttons carry their mark, and the one under the pointer shows its
+// number again in the second font without the highlight a level not played
+// would have.
+TEST_F(ScreenPicturesTest, LevelGridMarksPlayedLevelsAndTheOneUnderThePointer) {
+  SetPlayView();
+  Played[1] = Played[12] = Played[70] = 1;
+  PlacePointer(16 + 10 + 75 + 30, 40 + 75 + 30);
+  const Screen grid = PictureOf([] { LevelSelectScreen(); }, 2);
+  EXPECT_EQ(PixelsOffReference("level_grid", grid), 0);
+}
+
+// The lesson grid with the pointer over lesson 11: its highlight, its number
+// again, and its title under the grid.
+TEST_F(ScreenPicturesTest, LessonGridShowsTheTitleOfTheLessonUnderThePointer) {
+  SetPlayView();
+  for (int i = 1; i <= LastLesson; ++i) LessonTitles[i] = "Title of lesson " + std::to_string(i);
+  PlacePointer(16 + 10 + 30, 40 + 75 + 30);
+  const Screen grid = PictureOf([] { TutorialSelectScreen(); }, 2);
+  EXPECT_EQ(PixelsOffReference("lesson_grid", grid), 0);
+}
+
+// The intro card of a standard level and of a lesson, six frames in: the last
+// play picture sliding up, the caption, the line under a level's caption or
+// the lesson's title, and the footer.
+TEST_F(ScreenPicturesTest, IntroCardsOfALevelAndOfALesson) {
+  struct Card {
+    const char* name;
+    int source, tutorial;
+  };
+  for (const Card& card : std::vector<Card>{{"intro_level", LevelSourceStandard, 0},
+                                            {"intro_lesson", LevelSourcePlayer, 1}}) {
+    SCOPED_TRACE(card.name);
+    FreshLevel();
+    Lang[LangLevelPrefix] = "Level ";
+    Lang[LangLessonPrefix] = "Lesson ";
+    Lang[LangPressToStart] = "Press to start";
+    SmallLevel();
+    LevelSource = card.source;
+    TutorialMode = card.tutorial;
+    TutorialLesson = 3;
+    LessonTitles[4] = "Title of lesson 4";
+    Game->Stage = 4;
+    DrawPlayScene(DrawPlayer);
+    const Screen intro = PictureOf([] { NextLevel(); }, 6);
+    EXPECT_EQ(PixelsOffReference(card.name, intro), 0);
   }
 }
 

@@ -87,6 +87,7 @@ TEST_F(TextTest, GlyphPositions) {
       {"fixed, no glyph still advances", [] { DrawFixedText("A~\x01" "B", 100, 100, 1); },
        {116, 164}},
       {"fixed lower case has no glyph", [] { DrawFixedText("aB", 0, 100, 0); }, {32}},
+      {"fixed Z is the last glyph", [] { DrawFixedText("Z[Z", 100, 100, 0); }, {116, 148}},
       {"centred 48 fill the room", [&] { DrawFixedTextCentred(fortyEight, 99, 100, 0); },
        everyCell},
       {"centred empty", [] { DrawFixedTextCentred("", 0, 100, 0); }, {}},
