@@ -1,11 +1,13 @@
-// Sound files the decoder cannot afford: a file too long to read and setup
-// headers whose codebooks would overflow the decoder's stack or take more
-// memory than a song deserves. Each is refused with one line on standard
-// error that names it, and the songs beside it still load and play. The
-// hostile files are one of our own effects with codebooks added to its setup
-// header, and a sparse file.
+// Sound files the decoder cannot afford: a file too long to read, streams of
+// more channels than a sound may have, and setup headers whose codebooks
+// would overflow the decoder's stack or take more memory than a song
+// deserves. Each is refused with one line on standard error that names it,
+// and the songs beside it still load and play. The hostile files are one of
+// our own effects with codebooks added to its setup header, tones of many
+// channels encoded here, and a sparse file.
 #include "game/music.h"
 #include "game_support.h"
+#include "sound_fixtures.h"
 #include "platform/sound_budget.h"
 #include "test_support.h"
 
@@ -153,6 +155,25 @@ void ExpectRefusalLine(const std::string& line, const std::string& path, const s
 
 class RefusedSongs : public PlatformTest {};
 
+// An identification header as the Vorbis I format lays it out: the version,
+// the channels, the rate, three bit rates, the two block sizes as powers of
+// two and the framing bit; `cut` drops bytes from its end.
+Bytes Identification(long version, int channels, int shortBits, int longBits, std::size_t cut = 0) {
+  oggpack_buffer out;
+  oggpack_writeinit(&out);
+  for (const char c : std::string("\x01vorbis")) oggpack_write(&out, static_cast<unsigned char>(c), 8);
+  oggpack_write(&out, static_cast<unsigned long>(version), 32);
+  oggpack_write(&out, static_cast<unsigned long>(channels), 8);
+  oggpack_write(&out, 44100, 32);
+  for (int i = 0; i < 3; ++i) oggpack_write(&out, 0, 32);
+  oggpack_write(&out, static_cast<unsigned long>(shortBits), 4);
+  oggpack_write(&out, static_cast<unsigned long>(longBits), 4);
+  oggpack_write(&out, 1, 1);
+  Bytes packet(oggpack_get_buffer(&out), oggpack_get_buffer(&out) + oggpack_bytes(&out) - cut);
+  oggpack_writeclear(&out);
+  return packet;
+}
+
 // A setup header of one codebook of 65,536 entries in 8 dimensions, one
 // empty floor and `residues` residues that each classify by that codebook
 // into 4 classes: 4 to the 8th combinations, a map of 65,536 entries each.
@@ -240,6 +261,62 @@ TEST(SoundBudget, CodebooksAreWeighedBeforeDecoding) {
   }
 }
 
+TEST(SoundBudget, IdentificationHeadersAreRead) {
+  struct Case {
+    const char* name;
+    Bytes packet;
+    bool readable;
+    int channels;
+    std::int64_t bufferBytes;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"ours: stereo, 256 and 2048", Identification(0, 2, 8, 11), true, 2, 2 * 2048 * 8},
+           {"the largest allowed", Identification(0, 8, 13, 13), true, 8, 8 * 8192 * 8},
+           {"the most channels there are", Identification(0, 255, 6, 13), true, 255, 255 * 8192 * 8},
+           {"no channel", Identification(0, 0, 8, 11), false, 0, 0},
+           {"another version", Identification(1, 2, 8, 11), false, 0, 0},
+           {"a short block of 32", Identification(0, 2, 5, 11), false, 2, 0},
+           {"a long block of 16384", Identification(0, 2, 8, 14), false, 2, 0},
+           {"a short block longer than the long", Identification(0, 2, 12, 11), false, 2, 0},
+           {"cut before the block sizes", Identification(0, 2, 8, 11, 2), false, 2, 0},
+           {"the prefix alone", BytesOf("\x01vorbis"), false, 0, 0},
+           {"a setup header", ResidueHeavySetup(1), false, 0, 0}}) {
+    SCOPED_TRACE(c.name);
+    const VorbisIdentityDemand demand = MeasureVorbisIdentification(c.packet.data(), c.packet.size());
+    EXPECT_EQ(demand.readable, c.readable);
+    EXPECT_EQ(demand.channels, c.channels);
+    EXPECT_EQ(demand.bufferBytes, c.bufferBytes);
+  }
+}
+
+// Each channel costs the decoder a buffer as long as its long block for as
+// long as the sound plays: a file of hundreds of channels is refused before
+// the decoder allocates them.
+TEST(SoundBudget, ChannelsAreCountedBeforeDecoding) {
+  struct Case {
+    int channels;
+    bool loads;
+  };
+  headless::Reset();
+  for (const Case& c : std::vector<Case>{{1, true}, {2, true}, {8, true}, {9, false}, {255, false}}) {
+    SCOPED_TRACE(c.channels);
+    TempFolder folder;
+    folder.Write("Test.ogg", EncodeTone(22050, c.channels, 0.05, 0.5));
+    testing::internal::CaptureStderr();
+    const Sound effect = LoadSoundClip("Test.ogg", 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(static_cast<bool>(effect), c.loads);
+    if (c.loads) {
+      EXPECT_EQ(said, "");
+    } else {
+      const std::vector<std::string> lines = LinesOf(said);
+      ASSERT_EQ(lines.size(), 1u) << said;
+      ExpectRefusalLine(lines[0], "Test.ogg",
+                        "a stream of " + std::to_string(c.channels) + " channels, more than the 8 allowed");
+    }
+  }
+}
+
 // The decoder reads the headers of every part of a chained file when it opens
 // it, and builds a part's tables when the song reaches it.
 TEST(SoundBudget, EveryPartOfAChainIsWeighed) {
@@ -264,24 +341,27 @@ TEST(SoundBudget, ResidueMapsAreWeighed) {
 }
 
 // A Music folder with two good songs beside a file of 64 GB (sparse, taking
-// no disk) and one whose codebooks would overflow the decoder's stack.
+// no disk), one whose codebooks would overflow the decoder's stack and one
+// of 255 channels.
 TEST_F(RefusedSongs, AreNamedOnceAndTheOthersPlay) {
   FreshGame();
   folder.Write("Music/A.ogg", Shipped("Sfx/Gold.ogg"));
   folder.Write("Music/Bomb.ogg", StackBreaker());
   folder.Write("Music/Huge.ogg", Bytes{});
   ASSERT_EQ(truncate(folder.File("Music/Huge.ogg").c_str(), off_t{64} << 30), 0);
+  folder.Write("Music/Wide.ogg", EncodeTone(22050, 255, 0.05, 0.5));
   folder.Write("Music/Z.ogg", Shipped("Sfx/Jump.ogg"));
 
   testing::internal::CaptureStderr();
   PrecacheMusic(0);
   std::vector<std::string> lines = LinesOf(testing::internal::GetCapturedStderr());
   std::sort(lines.begin(), lines.end());
-  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_EQ(lines.size(), 3u);
   ExpectRefusalLine(lines[0], "Music/Bomb.ogg", "a codebook of 8388607 entries");
   ExpectRefusalLine(lines[1], "Music/Huge.ogg", "a file of 68719476736 bytes");
+  ExpectRefusalLine(lines[2], "Music/Wide.ogg", "a stream of 255 channels");
 
-  ASSERT_EQ(MusicCache.size(), 4u);
+  ASSERT_EQ(MusicCache.size(), 5u);
   for (const auto& entry : MusicCache) {
     SCOPED_TRACE(entry->Path);
     const bool good = entry->Path == "Music/A.ogg" || entry->Path == "Music/Z.ogg";
