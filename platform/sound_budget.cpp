@@ -36,6 +36,7 @@ constexpr std::int64_t BytesPerStream = 32 << 10;
 constexpr int LongestCodeword = 32;
 constexpr int CodebookSizeBits = 24;
 constexpr long CodebookSync = 0x564342;   // "BCV", least significant byte first
+constexpr int CommentPacketType = 3;
 constexpr int SetupPacketType = 5;
 constexpr int IdentificationPacketType = 1;
 constexpr std::size_t PacketPrefixBytes = 7;   // the type byte and "vorbis"
@@ -46,6 +47,9 @@ constexpr int LongestBlockBits = 13;
 // output buffer and one in the block it decodes (measured: 8.4 bytes with
 // the residue's bookkeeping beside them).
 constexpr std::int64_t BufferBytesPerChannelSample = 2 * sizeof(float);
+// For each comment and the vendor's name: its pointer, its length and the
+// allocator's bookkeeping of its copy (measured: 40 bytes for an empty one).
+constexpr std::int64_t BytesPerComment = 48;
 
 // Bits of the packet up to 32 at a time, least significant first; a read past
 // the end marks the whole header as damaged.
@@ -234,6 +238,24 @@ VorbisIdentityDemand MeasureVorbisIdentification(const std::uint8_t* packet, std
   return demand;
 }
 
+VorbisCommentDemand MeasureVorbisComments(const std::uint8_t* packet, std::size_t size) {
+  VorbisCommentDemand demand;
+  if (!HasVorbisPrefix(packet, size, CommentPacketType)) return demand;
+  HeaderBits bits(packet + PacketPrefixBytes, size - PacketPrefixBytes);
+  auto takeString = [&] {
+    const std::int64_t length = bits.Read(32);
+    bits.Skip(8 * length);
+    demand.bytes += BytesPerComment + length;
+  };
+  takeString();   // the vendor's name
+  const std::int64_t comments = bits.Read(32);
+  // Each comment takes at least its four bytes of length, so a hostile count
+  // runs out of packet within the packet's length.
+  for (; demand.comments < comments && !bits.Failed(); ++demand.comments) takeString();
+  demand.readable = !bits.Failed();
+  return demand;
+}
+
 VorbisSetupDemand MeasureVorbisSetup(const std::uint8_t* packet, std::size_t size) {
   VorbisSetupDemand demand;
   if (!HasVorbisPrefix(packet, size, SetupPacketType)) return demand;
@@ -289,16 +311,21 @@ void TakeIdentification(StreamHeaders& stream, const ogg_packet& packet, std::in
     verdict.why = OverLimit("a stream", demand.channels, "channels", MaxSoundChannels);
 }
 
-// Collects a stream's header packets from a page and prices its
-// identification and setup headers as they come in: their buffers and
-// tables join tableBytes, and a codebook or a channel count past the limit
-// or a damaged header refuses the file.
+// Collects a stream's header packets from a page and prices its three
+// headers as they come in: their buffers, comments and tables join
+// tableBytes, and a codebook or a channel count past the limit or a damaged
+// header refuses the file.
 void TakeHeaderPage(StreamHeaders& stream, ogg_page& page, std::int64_t& tableBytes, VorbisVerdict& verdict) {
   ogg_stream_pagein(&stream.state, &page);
   ogg_packet packet;
   while (!stream.finished && verdict.affordable && ogg_stream_packetout(&stream.state, &packet) == 1) {
     const int index = stream.packets++;
     if (index == 0) TakeIdentification(stream, packet, tableBytes, verdict);
+    if (index == 1) {
+      const VorbisCommentDemand demand = MeasureVorbisComments(packet.packet, static_cast<std::size_t>(packet.bytes));
+      tableBytes += demand.bytes;
+      verdict.affordable = demand.readable;
+    }
     if (index != 2) continue;
     stream.finished = true;
     const VorbisSetupDemand demand = MeasureVorbisSetup(packet.packet, static_cast<std::size_t>(packet.bytes));

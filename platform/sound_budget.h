@@ -20,8 +20,9 @@ constexpr std::int64_t MaxSoundFileBytes = std::int64_t{32} << 20;
 constexpr std::int64_t MaxCodebookEntries = 65536;
 
 // The decoder's tables for every stream of a file together: codebooks,
-// residue classification maps, sample buffers and its own bookkeeping of each
-// stream. Ours need about 0.7 MB.
+// residue classification maps, sample buffers, comments and its own
+// bookkeeping of each stream. Ours need about 0.7 MB; a cover picture of a few
+// megabytes in a song's comments still fits.
 constexpr std::int64_t MaxDecoderTableBytes = std::int64_t{16} << 20;
 
 // The decoder keeps a float buffer for every channel of a stream, as long as
@@ -46,6 +47,17 @@ struct VorbisIdentityDemand {
 };
 VorbisIdentityDemand MeasureVorbisIdentification(const std::uint8_t* packet, std::size_t size);
 
+// What one Vorbis comment header costs the decoder, which keeps every
+// comment in an allocation of its own beside a pointer and a length for as
+// long as the stream is open: a few bytes of file each, so a file of empty
+// comments takes ten times its size.
+struct VorbisCommentDemand {
+  bool readable = false;        // every comment lies within the packet
+  std::int64_t comments = 0;
+  std::int64_t bytes = 0;       // the decoder's copies of the vendor and comments
+};
+VorbisCommentDemand MeasureVorbisComments(const std::uint8_t* packet, std::size_t size);
+
 // What one Vorbis setup header asks for, read as the Vorbis I format lays it
 // out: the codebooks, the time domain placeholders, the floors and the
 // residues (mappings and modes after them allocate little and are not read).
@@ -59,7 +71,7 @@ struct VorbisSetupDemand {
 VorbisSetupDemand MeasureVorbisSetup(const std::uint8_t* packet, std::size_t size);
 
 // Every Vorbis stream of an Ogg file, chained or grouped, weighed from its
-// identification and setup headers: its buffers and tables count together. A refused file says why in a few words; a damaged header is
+// three headers: its buffers, comments and tables count together. A refused file says why in a few words; a damaged header is
 // refused without a reason, as the decoder would refuse it anyway.
 struct VorbisVerdict {
   bool affordable = true;

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -65,10 +66,11 @@ std::size_t PageLength(const Bytes& ogg, std::size_t at) {
   return length;
 }
 
-// The single-stream file with `books` appended to the codebooks of its setup
-// header, the three header packets paged anew and the sound's own pages
-// after them renumbered, so that only the codebooks differ.
-Bytes WithExtraCodebooks(const Bytes& ogg, const std::vector<ExtraBook>& books) {
+// The single-stream file with its header packet `which` (0 identification,
+// 1 comments, 2 setup) replaced by what `rewrite` makes of it, the three
+// header packets paged anew and the sound's own pages after them
+// renumbered, so that only that header differs.
+Bytes WithHeaderRewritten(const Bytes& ogg, std::size_t which, const std::function<Bytes(const ogg_packet&)>& rewrite) {
   ogg_sync_state sync;
   ogg_sync_init(&sync);
   std::memcpy(ogg_sync_buffer(&sync, static_cast<long>(ogg.size())), ogg.data(), ogg.size());
@@ -93,20 +95,10 @@ Bytes WithExtraCodebooks(const Bytes& ogg, const std::vector<ExtraBook>& books) 
   for (std::size_t i = 0; i < headers.size(); ++i) headers[i].packet = kept[i].data();
   EXPECT_EQ(headers.size(), 3u);
 
-  ogg_packet& setup = headers.at(2);
-  const VorbisSetupDemand demand = MeasureVorbisSetup(setup.packet, static_cast<std::size_t>(setup.bytes));
-  EXPECT_TRUE(demand.readable);
-  oggpack_buffer out;
-  oggpack_writeinit(&out);
-  CopyBits(out, setup, 0, 56);   // the packet type and "vorbis"
-  oggpack_write(&out, static_cast<unsigned long>(demand.codebooks - 1 + static_cast<int>(books.size())), 8);
-  CopyBits(out, setup, 64, demand.codebooksEndBit);
-  for (const ExtraBook& book : books) WriteBook(out, book);
-  CopyBits(out, setup, demand.codebooksEndBit, 8 * setup.bytes);
-  const Bytes newSetup(oggpack_get_buffer(&out), oggpack_get_buffer(&out) + oggpack_bytes(&out));
-  oggpack_writeclear(&out);
-  setup.packet = const_cast<unsigned char*>(newSetup.data());
-  setup.bytes = static_cast<long>(newSetup.size());
+  ogg_packet& rewritten = headers.at(which);
+  const Bytes replacement = rewrite(rewritten);
+  rewritten.packet = const_cast<unsigned char*>(replacement.data());
+  rewritten.bytes = static_cast<long>(replacement.size());
 
   Bytes result;
   auto append = [&](const ogg_page& p) {
@@ -135,6 +127,46 @@ Bytes WithExtraCodebooks(const Bytes& ogg, const std::vector<ExtraBook>& books) 
   return result;
 }
 
+// The packet that oggpack_buffer holds.
+Bytes PacketOf(oggpack_buffer& out) {
+  Bytes packet(oggpack_get_buffer(&out), oggpack_get_buffer(&out) + oggpack_bytes(&out));
+  oggpack_writeclear(&out);
+  return packet;
+}
+
+// The file with `books` appended to the codebooks of its setup header.
+Bytes WithExtraCodebooks(const Bytes& ogg, const std::vector<ExtraBook>& books) {
+  return WithHeaderRewritten(ogg, 2, [&](const ogg_packet& setup) {
+    const VorbisSetupDemand demand = MeasureVorbisSetup(setup.packet, static_cast<std::size_t>(setup.bytes));
+    EXPECT_TRUE(demand.readable);
+    oggpack_buffer out;
+    oggpack_writeinit(&out);
+    CopyBits(out, setup, 0, 56);   // the packet type and "vorbis"
+    oggpack_write(&out, static_cast<unsigned long>(demand.codebooks - 1 + static_cast<int>(books.size())), 8);
+    CopyBits(out, setup, 64, demand.codebooksEndBit);
+    for (const ExtraBook& book : books) WriteBook(out, book);
+    CopyBits(out, setup, demand.codebooksEndBit, 8 * setup.bytes);
+    return PacketOf(out);
+  });
+}
+
+// The file with a comment header of `count` comments of `length` letters.
+Bytes WithComments(const Bytes& ogg, long count, long length) {
+  return WithHeaderRewritten(ogg, 1, [&](const ogg_packet&) {
+    oggpack_buffer out;
+    oggpack_writeinit(&out);
+    for (const char c : std::string("\x03vorbis")) oggpack_write(&out, static_cast<unsigned char>(c), 8);
+    oggpack_write(&out, 0, 32);   // no vendor's name
+    oggpack_write(&out, static_cast<unsigned long>(count), 32);
+    for (long i = 0; i < count; ++i) {
+      oggpack_write(&out, static_cast<unsigned long>(length), 32);
+      for (long letter = 0; letter < length; ++letter) oggpack_write(&out, 'a', 8);
+    }
+    oggpack_write(&out, 1, 1);    // the framing bit
+    return PacketOf(out);
+  });
+}
+
 // One of our effects whose setup header carries a codebook of 8,388,607
 // entries: a few kilobytes that would have the decoder put 100 MB on its stack.
 Bytes StackBreaker() { return WithExtraCodebooks(Shipped("Sfx/Options.ogg"), {{8388607, 23}}); }
@@ -151,6 +183,25 @@ std::vector<std::string> LinesOf(const std::string& text) {
 void ExpectRefusalLine(const std::string& line, const std::string& path, const std::string& reason) {
   EXPECT_EQ(line.rfind("Quorvex: sound \"" + path + "\" not loaded: ", 0), 0u) << line;
   EXPECT_NE(line.find(reason), std::string::npos) << line;
+}
+
+// Loads `file` as a sound of a fresh folder: it plays when `refusal` is
+// null, and otherwise is refused with one line that gives that reason.
+void ExpectLoadedOrRefused(const Bytes& file, int loop, const char* refusal) {
+  TempFolder folder;
+  folder.Write("Test.ogg", file);
+  testing::internal::CaptureStderr();
+  const Sound sound = LoadSoundClip("Test.ogg", loop);
+  const std::string said = testing::internal::GetCapturedStderr();
+  if (refusal == nullptr) {
+    EXPECT_TRUE(sound) << "a file inside every limit plays";
+    EXPECT_EQ(said, "");
+    return;
+  }
+  EXPECT_FALSE(sound);
+  const std::vector<std::string> lines = LinesOf(said);
+  ASSERT_EQ(lines.size(), 1u) << said;
+  ExpectRefusalLine(lines[0], "Test.ogg", refusal);
 }
 
 class RefusedSongs : public PlatformTest {};
@@ -206,9 +257,7 @@ Bytes ResidueHeavySetup(int residues) {
     oggpack_write(&out, 0, 8);    // classified by codebook 0
     for (int c = 0; c < 4; ++c) oggpack_write(&out, 0, 4);
   }
-  Bytes packet(oggpack_get_buffer(&out), oggpack_get_buffer(&out) + oggpack_bytes(&out));
-  oggpack_writeclear(&out);
-  return packet;
+  return PacketOf(out);
 }
 
 }  // namespace
@@ -244,20 +293,7 @@ TEST(SoundBudget, CodebooksAreWeighedBeforeDecoding) {
            {"seven large codebooks", std::vector<ExtraBook>(7, {65536, 16}), nullptr},
            {"nine large codebooks", std::vector<ExtraBook>(9, {65536, 16}), "decoder tables of "}}) {
     SCOPED_TRACE(c.name);
-    TempFolder folder;
-    folder.Write("Test.ogg", WithExtraCodebooks(effect, c.books));
-    testing::internal::CaptureStderr();
-    const Sound sound = LoadSoundClip("Test.ogg", 1);
-    const std::string said = testing::internal::GetCapturedStderr();
-    if (c.refusal == nullptr) {
-      EXPECT_TRUE(sound) << "the header was rewritten faithfully and still plays";
-      EXPECT_EQ(said, "");
-    } else {
-      EXPECT_FALSE(sound);
-      const std::vector<std::string> lines = LinesOf(said);
-      ASSERT_EQ(lines.size(), 1u) << said;
-      ExpectRefusalLine(lines[0], "Test.ogg", c.refusal);
-    }
+    ExpectLoadedOrRefused(WithExtraCodebooks(effect, c.books), 1, c.refusal);
   }
 }
 
@@ -295,25 +331,54 @@ TEST(SoundBudget, IdentificationHeadersAreRead) {
 TEST(SoundBudget, ChannelsAreCountedBeforeDecoding) {
   struct Case {
     int channels;
-    bool loads;
+    const char* refusal;
   };
   headless::Reset();
-  for (const Case& c : std::vector<Case>{{1, true}, {2, true}, {8, true}, {9, false}, {255, false}}) {
+  for (const Case& c : std::vector<Case>{{1, nullptr},
+                                         {2, nullptr},
+                                         {8, nullptr},
+                                         {9, "a stream of 9 channels, more than the 8 allowed"},
+                                         {255, "a stream of 255 channels, more than the 8 allowed"}}) {
     SCOPED_TRACE(c.channels);
-    TempFolder folder;
-    folder.Write("Test.ogg", EncodeTone(22050, c.channels, 0.05, 0.5));
-    testing::internal::CaptureStderr();
-    const Sound effect = LoadSoundClip("Test.ogg", 0);
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(static_cast<bool>(effect), c.loads);
-    if (c.loads) {
-      EXPECT_EQ(said, "");
-    } else {
-      const std::vector<std::string> lines = LinesOf(said);
-      ASSERT_EQ(lines.size(), 1u) << said;
-      ExpectRefusalLine(lines[0], "Test.ogg",
-                        "a stream of " + std::to_string(c.channels) + " channels, more than the 8 allowed");
-    }
+    ExpectLoadedOrRefused(EncodeTone(22050, c.channels, 0.05, 0.5), 0, c.refusal);
+  }
+}
+
+// The decoder keeps a copy of every comment, each in an allocation of its
+// own, while the sound plays: a file of millions of empty comments would hold
+// hundreds of megabytes for every playing of a song.
+TEST(SoundBudget, CommentsAreWeighedBeforeDecoding) {
+  struct Case {
+    const char* name;
+    long count, length;
+    const char* refusal;
+  };
+  headless::Reset();
+  const Bytes effect = Shipped("Sfx/Options.ogg");
+  for (const Case& c : std::vector<Case>{{"no comment", 0, 0, nullptr},
+                                         {"a picture's worth of text", 1, 4 << 20, nullptr},
+                                         {"a thousand comments", 1000, 30, nullptr},
+                                         {"a million empty comments", 1000000, 0, "decoder tables of "},
+                                         {"one comment past the budget", 1, 16 << 20, "decoder tables of "}}) {
+    SCOPED_TRACE(c.name);
+    ExpectLoadedOrRefused(WithComments(effect, c.count, c.length), 1, c.refusal);
+  }
+}
+
+TEST(SoundBudget, DamagedCommentHeadersAreRefused) {
+  const Bytes good = WithComments(Shipped("Sfx/Options.ogg"), 2, 5);
+  EXPECT_TRUE(WeighVorbisStreams(good.data(), good.size()).affordable);
+  for (const long count : {3L, 1L << 30}) {
+    SCOPED_TRACE(count);
+    // Two comments written, more claimed: the count runs past the packet.
+    const Bytes claimed = WithHeaderRewritten(good, 1, [&](const ogg_packet& packet) {
+      Bytes bytes(packet.packet, packet.packet + packet.bytes);
+      for (int i = 0; i < 4; ++i) bytes.at(11 + i) = static_cast<std::uint8_t>(count >> (8 * i));
+      return bytes;
+    });
+    const VorbisVerdict verdict = WeighVorbisStreams(claimed.data(), claimed.size());
+    EXPECT_FALSE(verdict.affordable);
+    EXPECT_EQ(verdict.why, "");
   }
 }
 
