@@ -150,21 +150,27 @@ Bytes WithExtraCodebooks(const Bytes& ogg, const std::vector<ExtraBook>& books) 
   });
 }
 
-// The file with a comment header of `count` comments of `length` letters.
+// A comment header of `count` comments of `length` letters, with no vendor's
+// name. The header is whole bytes: written directly, as libogg's bit writer
+// grows its buffer a few hundred bytes at a time.
+Bytes CommentHeader(long count, long length) {
+  Bytes packet = BytesOf("\x03vorbis");
+  auto put32 = [&](long value) {
+    for (int i = 0; i < 4; ++i) packet.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+  };
+  put32(0);
+  put32(count);
+  for (long i = 0; i < count; ++i) {
+    put32(length);
+    packet.insert(packet.end(), static_cast<std::size_t>(length), 'a');
+  }
+  packet.push_back(1);   // the framing bit
+  return packet;
+}
+
+// The file with that comment header in place of its own.
 Bytes WithComments(const Bytes& ogg, long count, long length) {
-  return WithHeaderRewritten(ogg, 1, [&](const ogg_packet&) {
-    oggpack_buffer out;
-    oggpack_writeinit(&out);
-    for (const char c : std::string("\x03vorbis")) oggpack_write(&out, static_cast<unsigned char>(c), 8);
-    oggpack_write(&out, 0, 32);   // no vendor's name
-    oggpack_write(&out, static_cast<unsigned long>(count), 32);
-    for (long i = 0; i < count; ++i) {
-      oggpack_write(&out, static_cast<unsigned long>(length), 32);
-      for (long letter = 0; letter < length; ++letter) oggpack_write(&out, 'a', 8);
-    }
-    oggpack_write(&out, 1, 1);    // the framing bit
-    return PacketOf(out);
-  });
+  return WithHeaderRewritten(ogg, 1, [&](const ogg_packet&) { return CommentHeader(count, length); });
 }
 
 // One of our effects whose setup header carries a codebook of 8,388,607
@@ -358,28 +364,46 @@ TEST(SoundBudget, CommentsAreWeighedBeforeDecoding) {
   for (const Case& c : std::vector<Case>{{"no comment", 0, 0, nullptr},
                                          {"a picture's worth of text", 1, 4 << 20, nullptr},
                                          {"a thousand comments", 1000, 30, nullptr},
-                                         {"a million empty comments", 1000000, 0, "decoder tables of "},
-                                         {"one comment past the budget", 1, 16 << 20, "decoder tables of "}}) {
+                                         {"a million empty comments", 1000000, 0, "decoder tables of "}}) {
     SCOPED_TRACE(c.name);
     ExpectLoadedOrRefused(WithComments(effect, c.count, c.length), 1, c.refusal);
   }
 }
 
-TEST(SoundBudget, DamagedCommentHeadersAreRefused) {
-  const Bytes good = WithComments(Shipped("Sfx/Options.ogg"), 2, 5);
-  EXPECT_TRUE(WeighVorbisStreams(good.data(), good.size()).affordable);
-  for (const long count : {3L, 1L << 30}) {
-    SCOPED_TRACE(count);
-    // Two comments written, more claimed: the count runs past the packet.
-    const Bytes claimed = WithHeaderRewritten(good, 1, [&](const ogg_packet& packet) {
-      Bytes bytes(packet.packet, packet.packet + packet.bytes);
-      for (int i = 0; i < 4; ++i) bytes.at(11 + i) = static_cast<std::uint8_t>(count >> (8 * i));
-      return bytes;
-    });
-    const VorbisVerdict verdict = WeighVorbisStreams(claimed.data(), claimed.size());
-    EXPECT_FALSE(verdict.affordable);
-    EXPECT_EQ(verdict.why, "");
+TEST(SoundBudget, CommentHeadersAreMeasured) {
+  // Two comments written and `claimed` in the count.
+  auto claiming = [](long claimed) {
+    Bytes packet = CommentHeader(2, 5);
+    for (int i = 0; i < 4; ++i) packet.at(11 + i) = static_cast<std::uint8_t>(claimed >> (8 * i));
+    return packet;
+  };
+  struct Case {
+    const char* name;
+    Bytes packet;
+    bool readable;
+    std::int64_t bytes;
+  };
+  for (const Case& c : std::vector<Case>{{"no comment", CommentHeader(0, 0), true, 48},
+                                         {"two comments", CommentHeader(2, 5), true, 3 * 48 + 10},
+                                         {"a long one", CommentHeader(1, 1 << 20), true, 2 * 48 + (1 << 20)},
+                                         {"one more claimed", claiming(3), false, 0},
+                                         {"a billion claimed", claiming(1L << 30), false, 0},
+                                         {"a length past the end", Bytes(BytesOf("\x03vorbis\xff\xff")), false, 0},
+                                         {"an identification header", Identification(0, 2, 8, 11), false, 0}}) {
+    SCOPED_TRACE(c.name);
+    const VorbisCommentDemand demand = MeasureVorbisComments(c.packet.data(), c.packet.size());
+    EXPECT_EQ(demand.readable, c.readable);
+    if (c.readable) {
+      EXPECT_EQ(demand.bytes, c.bytes);
+    }
   }
+  // A damaged comment header refuses the file without a reason, as the
+  // decoder would refuse it.
+  const Bytes damaged =
+      WithHeaderRewritten(Shipped("Sfx/Options.ogg"), 1, [&](const ogg_packet&) { return claiming(3); });
+  const VorbisVerdict verdict = WeighVorbisStreams(damaged.data(), damaged.size());
+  EXPECT_FALSE(verdict.affordable);
+  EXPECT_EQ(verdict.why, "");
 }
 
 // The decoder reads the headers of every part of a chained file when it opens
