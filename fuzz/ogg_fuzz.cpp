@@ -2,7 +2,8 @@
 // effect (decoded whole) and as a song (decoded as it plays), both started,
 // and the mixer pulled in the blocks the sound card asks for. The mutator
 // keeps page checksums right; the corpus holds setup headers with codebooks
-// just past what the decoder is given, so mutations probe both sides of it.
+// just past what the decoder is given and a stream of one channel more than
+// a sound may have, so mutations probe both sides of each limit.
 #include "checksums.h"
 #include "fuzz_game.h"
 #include "platform/sound_mixer.h"

@@ -449,7 +449,7 @@ std::string FetchLine(const Stream& stream) {
   for (;;) {
     const int value = NextByte(*stream);
     if (value < 0 || value == '\n' || value == 0) break;
-    if (value != '\r') line.push_back(static_cast<char>(value));
+    if (value != '\r' && line.size() < MaxTextLineLength) line.push_back(static_cast<char>(value));
   }
   return line;
 }

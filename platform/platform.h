@@ -229,7 +229,14 @@ void RemoveInterruptedSavesIn(const std::string& folder);
 bool CloseByteStream(const Stream& stream);
 int FetchByte(const Stream& stream);          // 0..255
 int FetchInt32(const Stream& stream);         // signed, little-endian
-std::string FetchLine(const Stream& stream);  // ends at LF, byte 0 or the end; CR dropped
+// A line ends at LF, byte 0 or the end; CR is dropped. A line longer than
+// MaxTextLineLength keeps its first MaxTextLineLength characters and the rest
+// of it is read and dropped, so that a damaged or hostile text file (a
+// language's lines, the key names) costs neither memory nor drawing time in
+// proportion to its size. A line is drawn on one row of the 800-pixel
+// screen; our longest has 98 characters.
+constexpr std::size_t MaxTextLineLength = 1024;
+std::string FetchLine(const Stream& stream);
 std::string FetchText(const Stream& stream, int count);
 bool StreamAtEnd(const Stream& stream);       // none counts as at the end
 std::int64_t BytesLeft(const Stream& stream); // bytes between the position and the end

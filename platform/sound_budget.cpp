@@ -1,6 +1,6 @@
-// The setup header check: libogg splits a file into pages and packets and
-// reads the header's bits; the walk over the header follows the Vorbis I
-// format far enough to price every table the decoder would build.
+// The header check: libogg splits a file into pages and packets and reads
+// the headers' bits; the walk over them follows the Vorbis I format far
+// enough to price every buffer and table the decoder would build.
 #include "platform/sound_budget.h"
 
 #include <ogg/ogg.h>
@@ -36,9 +36,20 @@ constexpr std::int64_t BytesPerStream = 32 << 10;
 constexpr int LongestCodeword = 32;
 constexpr int CodebookSizeBits = 24;
 constexpr long CodebookSync = 0x564342;   // "BCV", least significant byte first
+constexpr int CommentPacketType = 3;
 constexpr int SetupPacketType = 5;
 constexpr int IdentificationPacketType = 1;
 constexpr std::size_t PacketPrefixBytes = 7;   // the type byte and "vorbis"
+// Block sizes are written as powers of two, from 64 to 8,192 samples.
+constexpr int ShortestBlockBits = 6;
+constexpr int LongestBlockBits = 13;
+// For each channel and sample of the long block: a float in the decoder's
+// output buffer and one in the block it decodes (measured: 8.4 bytes with
+// the residue's bookkeeping beside them).
+constexpr std::int64_t BufferBytesPerChannelSample = 2 * sizeof(float);
+// For each comment and the vendor's name: its pointer, its length and the
+// allocator's bookkeeping of its copy (measured: 40 bytes for an empty one).
+constexpr std::int64_t BytesPerComment = 48;
 
 // Bits of the packet up to 32 at a time, least significant first; a read past
 // the end marks the whole header as damaged.
@@ -202,12 +213,52 @@ void ReadResidue(HeaderBits& bits, const std::vector<Codebook>& books, VorbisSet
   demand.tableBytes += combinations * perCombination;
 }
 
+bool HasVorbisPrefix(const std::uint8_t* packet, std::size_t size, int type) {
+  return size >= PacketPrefixBytes && packet[0] == type && std::memcmp(packet + 1, "vorbis", 6) == 0;
+}
+
 }  // namespace
+
+VorbisIdentityDemand MeasureVorbisIdentification(const std::uint8_t* packet, std::size_t size) {
+  VorbisIdentityDemand demand;
+  if (!HasVorbisPrefix(packet, size, IdentificationPacketType)) return demand;
+  HeaderBits bits(packet + PacketPrefixBytes, size - PacketPrefixBytes);
+  if (bits.Read(32) != 0) bits.Fail();   // the only Vorbis version
+  demand.channels = static_cast<int>(bits.Read(8));
+  bits.Skip(32 + 3 * 32);                // the sample rate and three bit rates
+  const int shortBits = static_cast<int>(bits.Read(4));
+  const int longBits = static_cast<int>(bits.Read(4));
+  if (bits.Failed() || demand.channels < 1 || shortBits < ShortestBlockBits || longBits > LongestBlockBits ||
+      shortBits > longBits)
+    return demand;
+  demand.shortBlock = 1 << shortBits;
+  demand.longBlock = 1 << longBits;
+  demand.bufferBytes = std::int64_t{demand.channels} * demand.longBlock * BufferBytesPerChannelSample;
+  demand.readable = true;
+  return demand;
+}
+
+VorbisCommentDemand MeasureVorbisComments(const std::uint8_t* packet, std::size_t size) {
+  VorbisCommentDemand demand;
+  if (!HasVorbisPrefix(packet, size, CommentPacketType)) return demand;
+  HeaderBits bits(packet + PacketPrefixBytes, size - PacketPrefixBytes);
+  auto takeString = [&] {
+    const std::int64_t length = bits.Read(32);
+    bits.Skip(8 * length);
+    demand.bytes += BytesPerComment + length;
+  };
+  takeString();   // the vendor's name
+  const std::int64_t comments = bits.Read(32);
+  // Each comment takes at least its four bytes of length, so a hostile count
+  // runs out of packet within the packet's length.
+  for (; demand.comments < comments && !bits.Failed(); ++demand.comments) takeString();
+  demand.readable = !bits.Failed();
+  return demand;
+}
 
 VorbisSetupDemand MeasureVorbisSetup(const std::uint8_t* packet, std::size_t size) {
   VorbisSetupDemand demand;
-  if (size < PacketPrefixBytes || packet[0] != SetupPacketType || std::memcmp(packet + 1, "vorbis", 6) != 0)
-    return demand;
+  if (!HasVorbisPrefix(packet, size, SetupPacketType)) return demand;
   HeaderBits bits(packet + PacketPrefixBytes, size - PacketPrefixBytes);
   auto overBudget = [&] {
     return demand.largestCodebook > MaxCodebookEntries || demand.tableBytes > MaxDecoderTableBytes;
@@ -243,20 +294,38 @@ struct StreamHeaders {
   bool finished = false;   // measured, or no Vorbis stream
 };
 
-bool IsVorbisIdentification(const ogg_packet& packet) {
-  return packet.bytes >= static_cast<long>(PacketPrefixBytes) && packet.packet[0] == IdentificationPacketType &&
-         std::memcmp(packet.packet + 1, "vorbis", 6) == 0;
+// The identification header of a stream: a stream that is not Vorbis is
+// passed over; a Vorbis one with more channels than a sound may have, or a
+// damaged header, refuses the file, and its buffers join tableBytes.
+void TakeIdentification(StreamHeaders& stream, const ogg_packet& packet, std::int64_t& tableBytes,
+                        VorbisVerdict& verdict) {
+  const auto size = static_cast<std::size_t>(packet.bytes);
+  if (!HasVorbisPrefix(packet.packet, size, IdentificationPacketType)) {
+    stream.finished = true;
+    return;
+  }
+  const VorbisIdentityDemand demand = MeasureVorbisIdentification(packet.packet, size);
+  tableBytes += demand.bufferBytes;
+  verdict.affordable = demand.readable && demand.channels <= MaxSoundChannels;
+  if (demand.channels > MaxSoundChannels)
+    verdict.why = OverLimit("a stream", demand.channels, "channels", MaxSoundChannels);
 }
 
-// Collects a stream's header packets from a page and prices its setup
-// header when it is complete: its tables join tableBytes, and a codebook
-// past the limit or a damaged header refuses the file.
+// Collects a stream's header packets from a page and prices its three
+// headers as they come in: their buffers, comments and tables join
+// tableBytes, and a codebook or a channel count past the limit or a damaged
+// header refuses the file.
 void TakeHeaderPage(StreamHeaders& stream, ogg_page& page, std::int64_t& tableBytes, VorbisVerdict& verdict) {
   ogg_stream_pagein(&stream.state, &page);
   ogg_packet packet;
-  while (!stream.finished && ogg_stream_packetout(&stream.state, &packet) == 1) {
+  while (!stream.finished && verdict.affordable && ogg_stream_packetout(&stream.state, &packet) == 1) {
     const int index = stream.packets++;
-    if (index == 0 && !IsVorbisIdentification(packet)) stream.finished = true;
+    if (index == 0) TakeIdentification(stream, packet, tableBytes, verdict);
+    if (index == 1) {
+      const VorbisCommentDemand demand = MeasureVorbisComments(packet.packet, static_cast<std::size_t>(packet.bytes));
+      tableBytes += demand.bytes;
+      verdict.affordable = demand.readable;
+    }
     if (index != 2) continue;
     stream.finished = true;
     const VorbisSetupDemand demand = MeasureVorbisSetup(packet.packet, static_cast<std::size_t>(packet.bytes));

@@ -1,11 +1,13 @@
-// Sound files the decoder cannot afford: a file too long to read and setup
-// headers whose codebooks would overflow the decoder's stack or take more
-// memory than a song deserves. Each is refused with one line on standard
-// error that names it, and the songs beside it still load and play. The
-// hostile files are one of our own effects with codebooks added to its setup
-// header, and a sparse file.
+// Sound files the decoder cannot afford: a file too long to read, streams of
+// more channels than a sound may have, and setup headers whose codebooks
+// would overflow the decoder's stack or take more memory than a song
+// deserves. Each is refused with one line on standard error that names it,
+// and the songs beside it still load and play. The hostile files are one of
+// our own effects with codebooks added to its setup header, tones of many
+// channels encoded here, and a sparse file.
 #include "game/music.h"
 #include "game_support.h"
+#include "sound_fixtures.h"
 #include "platform/sound_budget.h"
 #include "test_support.h"
 
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -63,10 +66,11 @@ std::size_t PageLength(const Bytes& ogg, std::size_t at) {
   return length;
 }
 
-// The single-stream file with `books` appended to the codebooks of its setup
-// header, the three header packets paged anew and the sound's own pages
-// after them renumbered, so that only the codebooks differ.
-Bytes WithExtraCodebooks(const Bytes& ogg, const std::vector<ExtraBook>& books) {
+// The single-stream file with its header packet `which` (0 identification,
+// 1 comments, 2 setup) replaced by what `rewrite` makes of it, the three
+// header packets paged anew and the sound's own pages after them
+// renumbered, so that only that header differs.
+Bytes WithHeaderRewritten(const Bytes& ogg, std::size_t which, const std::function<Bytes(const ogg_packet&)>& rewrite) {
   ogg_sync_state sync;
   ogg_sync_init(&sync);
   std::memcpy(ogg_sync_buffer(&sync, static_cast<long>(ogg.size())), ogg.data(), ogg.size());
@@ -91,20 +95,10 @@ Bytes WithExtraCodebooks(const Bytes& ogg, const std::vector<ExtraBook>& books) 
   for (std::size_t i = 0; i < headers.size(); ++i) headers[i].packet = kept[i].data();
   EXPECT_EQ(headers.size(), 3u);
 
-  ogg_packet& setup = headers.at(2);
-  const VorbisSetupDemand demand = MeasureVorbisSetup(setup.packet, static_cast<std::size_t>(setup.bytes));
-  EXPECT_TRUE(demand.readable);
-  oggpack_buffer out;
-  oggpack_writeinit(&out);
-  CopyBits(out, setup, 0, 56);   // the packet type and "vorbis"
-  oggpack_write(&out, static_cast<unsigned long>(demand.codebooks - 1 + static_cast<int>(books.size())), 8);
-  CopyBits(out, setup, 64, demand.codebooksEndBit);
-  for (const ExtraBook& book : books) WriteBook(out, book);
-  CopyBits(out, setup, demand.codebooksEndBit, 8 * setup.bytes);
-  const Bytes newSetup(oggpack_get_buffer(&out), oggpack_get_buffer(&out) + oggpack_bytes(&out));
-  oggpack_writeclear(&out);
-  setup.packet = const_cast<unsigned char*>(newSetup.data());
-  setup.bytes = static_cast<long>(newSetup.size());
+  ogg_packet& rewritten = headers.at(which);
+  const Bytes replacement = rewrite(rewritten);
+  rewritten.packet = const_cast<unsigned char*>(replacement.data());
+  rewritten.bytes = static_cast<long>(replacement.size());
 
   Bytes result;
   auto append = [&](const ogg_page& p) {
@@ -133,6 +127,52 @@ Bytes WithExtraCodebooks(const Bytes& ogg, const std::vector<ExtraBook>& books) 
   return result;
 }
 
+// The packet that oggpack_buffer holds.
+Bytes PacketOf(oggpack_buffer& out) {
+  Bytes packet(oggpack_get_buffer(&out), oggpack_get_buffer(&out) + oggpack_bytes(&out));
+  oggpack_writeclear(&out);
+  return packet;
+}
+
+// The file with `books` appended to the codebooks of its setup header.
+Bytes WithExtraCodebooks(const Bytes& ogg, const std::vector<ExtraBook>& books) {
+  return WithHeaderRewritten(ogg, 2, [&](const ogg_packet& setup) {
+    const VorbisSetupDemand demand = MeasureVorbisSetup(setup.packet, static_cast<std::size_t>(setup.bytes));
+    EXPECT_TRUE(demand.readable);
+    oggpack_buffer out;
+    oggpack_writeinit(&out);
+    CopyBits(out, setup, 0, 56);   // the packet type and "vorbis"
+    oggpack_write(&out, static_cast<unsigned long>(demand.codebooks - 1 + static_cast<int>(books.size())), 8);
+    CopyBits(out, setup, 64, demand.codebooksEndBit);
+    for (const ExtraBook& book : books) WriteBook(out, book);
+    CopyBits(out, setup, demand.codebooksEndBit, 8 * setup.bytes);
+    return PacketOf(out);
+  });
+}
+
+// A comment header of `count` comments of `length` letters, with no vendor's
+// name. The header is whole bytes: written directly, as libogg's bit writer
+// grows its buffer a few hundred bytes at a time.
+Bytes CommentHeader(long count, long length) {
+  Bytes packet = BytesOf("\x03vorbis");
+  auto put32 = [&](long value) {
+    for (int i = 0; i < 4; ++i) packet.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+  };
+  put32(0);
+  put32(count);
+  for (long i = 0; i < count; ++i) {
+    put32(length);
+    packet.insert(packet.end(), static_cast<std::size_t>(length), 'a');
+  }
+  packet.push_back(1);   // the framing bit
+  return packet;
+}
+
+// The file with that comment header in place of its own.
+Bytes WithComments(const Bytes& ogg, long count, long length) {
+  return WithHeaderRewritten(ogg, 1, [&](const ogg_packet&) { return CommentHeader(count, length); });
+}
+
 // One of our effects whose setup header carries a codebook of 8,388,607
 // entries: a few kilobytes that would have the decoder put 100 MB on its stack.
 Bytes StackBreaker() { return WithExtraCodebooks(Shipped("Sfx/Options.ogg"), {{8388607, 23}}); }
@@ -151,7 +191,45 @@ void ExpectRefusalLine(const std::string& line, const std::string& path, const s
   EXPECT_NE(line.find(reason), std::string::npos) << line;
 }
 
+// Loads `file` as a sound of a fresh folder: it plays when `refusal` is
+// null, and otherwise is refused with one line that gives that reason.
+void ExpectLoadedOrRefused(const Bytes& file, int loop, const char* refusal) {
+  TempFolder folder;
+  folder.Write("Test.ogg", file);
+  testing::internal::CaptureStderr();
+  const Sound sound = LoadSoundClip("Test.ogg", loop);
+  const std::string said = testing::internal::GetCapturedStderr();
+  if (refusal == nullptr) {
+    EXPECT_TRUE(sound) << "a file inside every limit plays";
+    EXPECT_EQ(said, "");
+    return;
+  }
+  EXPECT_FALSE(sound);
+  const std::vector<std::string> lines = LinesOf(said);
+  ASSERT_EQ(lines.size(), 1u) << said;
+  ExpectRefusalLine(lines[0], "Test.ogg", refusal);
+}
+
 class RefusedSongs : public PlatformTest {};
+
+// An identification header as the Vorbis I format lays it out: the version,
+// the channels, the rate, three bit rates, the two block sizes as powers of
+// two and the framing bit; `cut` drops bytes from its end.
+Bytes Identification(long version, int channels, int shortBits, int longBits, std::size_t cut = 0) {
+  oggpack_buffer out;
+  oggpack_writeinit(&out);
+  for (const char c : std::string("\x01vorbis")) oggpack_write(&out, static_cast<unsigned char>(c), 8);
+  oggpack_write(&out, static_cast<unsigned long>(version), 32);
+  oggpack_write(&out, static_cast<unsigned long>(channels), 8);
+  oggpack_write(&out, 44100, 32);
+  for (int i = 0; i < 3; ++i) oggpack_write(&out, 0, 32);
+  oggpack_write(&out, static_cast<unsigned long>(shortBits), 4);
+  oggpack_write(&out, static_cast<unsigned long>(longBits), 4);
+  oggpack_write(&out, 1, 1);
+  Bytes packet(oggpack_get_buffer(&out), oggpack_get_buffer(&out) + oggpack_bytes(&out) - cut);
+  oggpack_writeclear(&out);
+  return packet;
+}
 
 // A setup header of one codebook of 65,536 entries in 8 dimensions, one
 // empty floor and `residues` residues that each classify by that codebook
@@ -185,9 +263,7 @@ Bytes ResidueHeavySetup(int residues) {
     oggpack_write(&out, 0, 8);    // classified by codebook 0
     for (int c = 0; c < 4; ++c) oggpack_write(&out, 0, 4);
   }
-  Bytes packet(oggpack_get_buffer(&out), oggpack_get_buffer(&out) + oggpack_bytes(&out));
-  oggpack_writeclear(&out);
-  return packet;
+  return PacketOf(out);
 }
 
 }  // namespace
@@ -223,21 +299,111 @@ TEST(SoundBudget, CodebooksAreWeighedBeforeDecoding) {
            {"seven large codebooks", std::vector<ExtraBook>(7, {65536, 16}), nullptr},
            {"nine large codebooks", std::vector<ExtraBook>(9, {65536, 16}), "decoder tables of "}}) {
     SCOPED_TRACE(c.name);
-    TempFolder folder;
-    folder.Write("Test.ogg", WithExtraCodebooks(effect, c.books));
-    testing::internal::CaptureStderr();
-    const Sound sound = LoadSoundClip("Test.ogg", 1);
-    const std::string said = testing::internal::GetCapturedStderr();
-    if (c.refusal == nullptr) {
-      EXPECT_TRUE(sound) << "the header was rewritten faithfully and still plays";
-      EXPECT_EQ(said, "");
-    } else {
-      EXPECT_FALSE(sound);
-      const std::vector<std::string> lines = LinesOf(said);
-      ASSERT_EQ(lines.size(), 1u) << said;
-      ExpectRefusalLine(lines[0], "Test.ogg", c.refusal);
+    ExpectLoadedOrRefused(WithExtraCodebooks(effect, c.books), 1, c.refusal);
+  }
+}
+
+TEST(SoundBudget, IdentificationHeadersAreRead) {
+  struct Case {
+    const char* name;
+    Bytes packet;
+    bool readable;
+    int channels;
+    std::int64_t bufferBytes;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"ours: stereo, 256 and 2048", Identification(0, 2, 8, 11), true, 2, 2 * 2048 * 8},
+           {"the largest allowed", Identification(0, 8, 13, 13), true, 8, 8 * 8192 * 8},
+           {"the most channels there are", Identification(0, 255, 6, 13), true, 255, 255 * 8192 * 8},
+           {"no channel", Identification(0, 0, 8, 11), false, 0, 0},
+           {"another version", Identification(1, 2, 8, 11), false, 0, 0},
+           {"a short block of 32", Identification(0, 2, 5, 11), false, 2, 0},
+           {"a long block of 16384", Identification(0, 2, 8, 14), false, 2, 0},
+           {"a short block longer than the long", Identification(0, 2, 12, 11), false, 2, 0},
+           {"cut before the block sizes", Identification(0, 2, 8, 11, 2), false, 2, 0},
+           {"the prefix alone", BytesOf("\x01vorbis"), false, 0, 0},
+           {"a setup header", ResidueHeavySetup(1), false, 0, 0}}) {
+    SCOPED_TRACE(c.name);
+    const VorbisIdentityDemand demand = MeasureVorbisIdentification(c.packet.data(), c.packet.size());
+    EXPECT_EQ(demand.readable, c.readable);
+    EXPECT_EQ(demand.channels, c.channels);
+    EXPECT_EQ(demand.bufferBytes, c.bufferBytes);
+  }
+}
+
+// Each channel costs the decoder a buffer as long as its long block for as
+// long as the sound plays: a file of hundreds of channels is refused before
+// the decoder allocates them.
+TEST(SoundBudget, ChannelsAreCountedBeforeDecoding) {
+  struct Case {
+    int channels;
+    const char* refusal;
+  };
+  headless::Reset();
+  for (const Case& c : std::vector<Case>{{1, nullptr},
+                                         {2, nullptr},
+                                         {8, nullptr},
+                                         {9, "a stream of 9 channels, more than the 8 allowed"},
+                                         {255, "a stream of 255 channels, more than the 8 allowed"}}) {
+    SCOPED_TRACE(c.channels);
+    ExpectLoadedOrRefused(EncodeTone(22050, c.channels, 0.05, 0.5), 0, c.refusal);
+  }
+}
+
+// The decoder keeps a copy of every comment, each in an allocation of its
+// own, while the sound plays: a file of millions of empty comments would hold
+// hundreds of megabytes for every playing of a song.
+TEST(SoundBudget, CommentsAreWeighedBeforeDecoding) {
+  struct Case {
+    const char* name;
+    long count, length;
+    const char* refusal;
+  };
+  headless::Reset();
+  const Bytes effect = Shipped("Sfx/Options.ogg");
+  for (const Case& c : std::vector<Case>{{"no comment", 0, 0, nullptr},
+                                         {"a picture's worth of text", 1, 4 << 20, nullptr},
+                                         {"a thousand comments", 1000, 30, nullptr},
+                                         {"a million empty comments", 1000000, 0, "decoder tables of "}}) {
+    SCOPED_TRACE(c.name);
+    ExpectLoadedOrRefused(WithComments(effect, c.count, c.length), 1, c.refusal);
+  }
+}
+
+TEST(SoundBudget, CommentHeadersAreMeasured) {
+  // Two comments written and `claimed` in the count.
+  auto claiming = [](long claimed) {
+    Bytes packet = CommentHeader(2, 5);
+    for (int i = 0; i < 4; ++i) packet.at(11 + i) = static_cast<std::uint8_t>(claimed >> (8 * i));
+    return packet;
+  };
+  struct Case {
+    const char* name;
+    Bytes packet;
+    bool readable;
+    std::int64_t bytes;
+  };
+  for (const Case& c : std::vector<Case>{{"no comment", CommentHeader(0, 0), true, 48},
+                                         {"two comments", CommentHeader(2, 5), true, 3 * 48 + 10},
+                                         {"a long one", CommentHeader(1, 1 << 20), true, 2 * 48 + (1 << 20)},
+                                         {"one more claimed", claiming(3), false, 0},
+                                         {"a billion claimed", claiming(1L << 30), false, 0},
+                                         {"a length past the end", Bytes(BytesOf("\x03vorbis\xff\xff")), false, 0},
+                                         {"an identification header", Identification(0, 2, 8, 11), false, 0}}) {
+    SCOPED_TRACE(c.name);
+    const VorbisCommentDemand demand = MeasureVorbisComments(c.packet.data(), c.packet.size());
+    EXPECT_EQ(demand.readable, c.readable);
+    if (c.readable) {
+      EXPECT_EQ(demand.bytes, c.bytes);
     }
   }
+  // A damaged comment header refuses the file without a reason, as the
+  // decoder would refuse it.
+  const Bytes damaged =
+      WithHeaderRewritten(Shipped("Sfx/Options.ogg"), 1, [&](const ogg_packet&) { return claiming(3); });
+  const VorbisVerdict verdict = WeighVorbisStreams(damaged.data(), damaged.size());
+  EXPECT_FALSE(verdict.affordable);
+  EXPECT_EQ(verdict.why, "");
 }
 
 // The decoder reads the headers of every part of a chained file when it opens
@@ -264,24 +430,27 @@ TEST(SoundBudget, ResidueMapsAreWeighed) {
 }
 
 // A Music folder with two good songs beside a file of 64 GB (sparse, taking
-// no disk) and one whose codebooks would overflow the decoder's stack.
+// no disk), one whose codebooks would overflow the decoder's stack and one
+// of 255 channels.
 TEST_F(RefusedSongs, AreNamedOnceAndTheOthersPlay) {
   FreshGame();
   folder.Write("Music/A.ogg", Shipped("Sfx/Gold.ogg"));
   folder.Write("Music/Bomb.ogg", StackBreaker());
   folder.Write("Music/Huge.ogg", Bytes{});
   ASSERT_EQ(truncate(folder.File("Music/Huge.ogg").c_str(), off_t{64} << 30), 0);
+  folder.Write("Music/Wide.ogg", EncodeTone(22050, 255, 0.05, 0.5));
   folder.Write("Music/Z.ogg", Shipped("Sfx/Jump.ogg"));
 
   testing::internal::CaptureStderr();
   PrecacheMusic(0);
   std::vector<std::string> lines = LinesOf(testing::internal::GetCapturedStderr());
   std::sort(lines.begin(), lines.end());
-  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_EQ(lines.size(), 3u);
   ExpectRefusalLine(lines[0], "Music/Bomb.ogg", "a codebook of 8388607 entries");
   ExpectRefusalLine(lines[1], "Music/Huge.ogg", "a file of 68719476736 bytes");
+  ExpectRefusalLine(lines[2], "Music/Wide.ogg", "a stream of 255 channels");
 
-  ASSERT_EQ(MusicCache.size(), 4u);
+  ASSERT_EQ(MusicCache.size(), 5u);
   for (const auto& entry : MusicCache) {
     SCOPED_TRACE(entry->Path);
     const bool good = entry->Path == "Music/A.ogg" || entry->Path == "Music/Z.ogg";
