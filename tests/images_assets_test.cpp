@@ -532,6 +532,28 @@ TEST_F(ImageAssets, HighlightedCaptionsCoverThePlainOnes) {
   }
 }
 
+// The title draws the menu's rows 44 apart from row 327 and its credit strip
+// from row 584 down: every row, lit or plain, is laid out alike, so the last
+// one keeps every pixel above the strip only when no row uses more than its
+// first 37 rows.
+TEST_F(ImageAssets, TitleMenuRowsStayAboveTheCreditStrip) {
+  constexpr int MenuTop = 327, MenuRowHeight = 44, MenuRows = 6, MenuWidth = 295, CreditStripTop = 584;
+  constexpr int RowsAboveTheStrip = CreditStripTop - (MenuTop + (MenuRows - 1) * MenuRowHeight);
+  for (std::string dir : {"", "fr/", "gr/", "it/"}) {
+    for (const char* name : {"Options1.png", "Options2.png"}) {
+      SCOPED_TRACE(dir + name);
+      Image rows = Strip(dir + name, MenuWidth, MenuRowHeight, MenuRows);
+      ASSERT_NE(rows, nullptr);
+      int lowest = -1;
+      for (int frame = 0; frame < MenuRows; ++frame)
+        for (int y = 0; y < MenuRowHeight; ++y)
+          if (OpaqueIn(rows, frame, 0, y, MenuWidth, 1) > 0) lowest = std::max(lowest, y);
+      EXPECT_GE(lowest, 0) << "the picture draws something";
+      EXPECT_LT(lowest, RowsAboveTheStrip);
+    }
+  }
+}
+
 // An animation whose next picture is a copy of the last one stands still on
 // screen. Walking, climbing, digging, spinning and the enemies change at
 // every step; a lying item's glint may rest between flashes but must flash.
